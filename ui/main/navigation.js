@@ -1,0 +1,75 @@
+// Moving between the places of the main window.
+
+import { currentByID, model, sortedCurrents } from "../lib.js";
+import { render } from "./render.js";
+import { nav, page } from "./state.js";
+
+/**
+ * @param {import("./state.js").View} view
+ * @param {string | null} [currentID]
+ */
+export function go(view, currentID = null) {
+  const moved = !same(view, nav.view) || currentID !== nav.currentID;
+  if (moved) {
+    nav.sessionID = null;
+    page.adding = false;
+    page.askWho = null;
+    page.guide = null;
+    page.toBottom = true;
+  }
+  nav.view = view;
+  nav.currentID = currentID;
+  render();
+
+  const scroller = contentScroller();
+  if (!moved || !scroller) return;
+  scroller.classList.add("entering");
+  if (view !== "current") scroller.scrollTop = 0;
+}
+
+/**
+ * Goes to a Current with the cursor in its composer.
+ * @param {string} id
+ */
+export function openCurrent(id) {
+  go("current", id);
+  focusComposer(id);
+}
+
+export function shownCurrent() {
+  if (nav.view !== "current" || page.makingFirst || page.guide) return null;
+  return currentByID(nav.currentID) ?? sortedCurrents()[0] ?? null;
+}
+
+/** An email alone is not enough: the computer itself has to be let in. */
+export function signedIn() {
+  return model.status?.machine != null;
+}
+
+export function contentScroller() {
+  return /** @type {HTMLElement | null} */ (document.querySelector(".content-scroll"));
+}
+
+/** @param {string} name A `data-field` name. */
+export function fieldNamed(name) {
+  const field = document.querySelector(`[data-field="${CSS.escape(name)}"]`);
+  return /** @type {HTMLInputElement | HTMLTextAreaElement | null} */ (field);
+}
+
+/** @param {string} name A `data-field` name. */
+export function focusField(name) {
+  fieldNamed(name)?.focus();
+}
+
+/** @param {string} id */
+export function focusComposer(id) {
+  focusField(`send:${id}`);
+}
+
+/**
+ * @param {unknown} a
+ * @param {unknown} b
+ */
+function same(a, b) {
+  return JSON.stringify(a) === JSON.stringify(b);
+}

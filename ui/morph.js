@@ -1,0 +1,1 @@
+// Changes the document into new markup in place.

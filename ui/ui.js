@@ -1,0 +1,1 @@
+// The view pieces that both pages draw.
