@@ -1,1 +1,19 @@
 // The view pieces that both pages draw.
+
+import "./views/escape.js";
+
+export { formatted } from "./lib.js";
+export { askText } from "./views/ask-text.js";
+export { handleCommonClick, routeClick } from "./views/clicks.js";
+export { connectClaude } from "./views/connect-claude.js";
+export { emptyState, toggle } from "./views/controls.js";
+export { currentCard } from "./views/current-card.js";
+export { closeDialog, dialogOpen, dialogPart, showDialog } from "./views/dialog.js";
+export { avatar, faces } from "./views/faces.js";
+export { healthBanner, healthColor, healthIcon, healthLine } from "./views/health.js";
+export { computerIcon, icon } from "./views/icons.js";
+export { onLink } from "./views/links.js";
+export { vendorLogo } from "./views/makers.js";
+export { lockup, workingMark } from "./views/marks.js";
+export { closeMenu, showMenu } from "./views/menu.js";
+export { sessionDot, sessionRow } from "./views/sessions.js";

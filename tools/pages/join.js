@@ -26,7 +26,6 @@ export async function joined(name) {
     bundle: true,
     format: "esm",
     charset: "utf8",
-    external: ["*.woff", "*.woff2"],
     plugins: [keepServedImports],
     write: false,
   });

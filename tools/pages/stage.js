@@ -3,14 +3,18 @@
 
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { fontFiles } from "./fonts.js";
+import { LOCKUP_IMAGE } from "../../ui/views/drawings.js";
+import { fontFaces, fontFiles } from "./fonts.js";
 import { joined, MODULES, UI } from "./join.js";
 
-const AS_WRITTEN = ["index.html", "panel.html", "shell.json"];
+const written = (name) => readFileSync(path.join(UI, name), "utf8");
 
 const files = [
-  ...AS_WRITTEN.map((name) => [name, readFileSync(path.join(UI, name))]),
-  ...(await Promise.all([...MODULES, "style.css"].map(async (name) => [name, await joined(name)]))),
+  ["index.html", written("index.html").replace("<!-- lockup -->", LOCKUP_IMAGE)],
+  ["panel.html", written("panel.html")],
+  ["shell.json", written("shell.json")],
+  ["style.css", fontFaces() + (await joined("style.css"))],
+  ...(await Promise.all(MODULES.map(async (name) => [name, await joined(name)]))),
   ...fontFiles(),
 ];
 
