@@ -7,9 +7,9 @@ import { safeId } from "./marks.js";
 const BURST = html`<path stroke="#d97757" stroke-width="2.3" stroke-linecap="round"
   d="M12 1.6v20.8M1.6 12h20.8M7.6 4.4l8.8 15.2M16.4 4.4 7.6 19.6M4.4 7.6l15.2 8.8M19.6 7.6 4.4 16.4"/>`;
 
-const ROSETTE = html`<g fill="none" stroke="#000" stroke-width="1.5">
-  ${[0, 60, 120].map(
-    (turn) => html`<rect x="7.6" y="1.6" width="8.8" height="20.8" rx="4.4" transform="rotate(${turn} 12 12)"/>`,
+const ROSETTE = html`<g fill="none" stroke="#000" stroke-width="1.7" stroke-linecap="round">
+  ${[0, 60, 120, 180, 240, 300].map(
+    (turn) => html`<path d="M9 10.3V6a4 4 0 0 1 7.4-2" transform="rotate(${turn} 12 12)"/>`,
   )}
 </g>`;
 
