@@ -1,0 +1,24 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { addressesNamed, nameFrom } from "../../ui/main/first-run/name.js";
+
+test("a typed sentence becomes a short name", () => {
+  const cases = [
+    ["Q3 pricing", "Q3 pricing"],
+    ["Plan the launch. Then tell everyone!", "Plan the launch"],
+    ["Ship v1.2  today ?!", "Ship v1.2 today"],
+    ["Pricing with Mia ( mia@example.com ), today", "Pricing with Mia, today"],
+    ["Ask leo.park+work@example.co.uk and sam_o@example.com.", "Ask Leo and Sam"],
+    ["Rewrite the onboarding emails for everyone who signed up", "Rewrite the onboarding emails for…"],
+    ["x".repeat(40), "x".repeat(40)],
+    ["x".repeat(41), `${"x".repeat(40)}…`],
+    [`x${"🌊".repeat(45)}`, `x${"🌊".repeat(39)}…`],
+    ["(mia@example.com)", ""],
+  ];
+  for (const [text, name] of cases) assert.equal(nameFrom(text), name);
+});
+
+test("addresses are found inside punctuation, each once", () => {
+  const text = "Mia (Mia@Example.com), leo@example.org. Not @sam or me@home, but mia@example.com!";
+  assert.deepEqual(addressesNamed(text), ["mia@example.com", "leo@example.org"]);
+});

@@ -1,0 +1,28 @@
+// Buttons that can be pressed only once their field holds something to act on.
+
+import { emailsIn } from "../lib.js";
+import { page } from "./state.js";
+import { typed } from "./text-field.js";
+
+/** @type {Record<string, {selector: string, accepts: (text: string) => boolean}>} */
+const BUTTONS = {
+  first: { selector: "[data-guide-make]", accepts: Boolean },
+  "people-add": { selector: "[data-people-add]", accepts: (text) => emailsIn(text).length > 0 },
+  "new-with": { selector: "[data-make-with]", accepts: Boolean },
+};
+
+/**
+ * Whether the field's button, and Return in it, should do nothing just now.
+ * @param {string} name
+ */
+export function notReady(name) {
+  return page.busy || !BUTTONS[name].accepts(typed(name));
+}
+
+/**
+ * Brings a field's button in step with what was just typed, without a drawing.
+ * @param {string} name
+ */
+export function followField(name) {
+  if (name in BUTTONS) document.querySelector(BUTTONS[name].selector)?.toggleAttribute("disabled", notReady(name));
+}

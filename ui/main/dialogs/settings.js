@@ -1,0 +1,68 @@
+// The Settings dialog.
+
+import { email, html, loginItem, model, signIn, thisComputer, thisMachineName } from "../../lib.js";
+import { closeDialog, healthLine, showDialog, toggle } from "../../ui.js";
+import { signedIn } from "../navigation.js";
+import { disabledIf, kv } from "../pieces.js";
+import { render } from "../render.js";
+import { follow } from "../routes.js";
+import { page } from "../state.js";
+import { confirmDeleteAccount, confirmSignOut } from "./account.js";
+
+/** @type {import("../routes.js").Route[]} */
+const ROUTES = [
+  { selector: "[data-toggle=login-item]", run: flipLoginItem },
+  { selector: "[data-sign-out]", run: confirmSignOut },
+  { selector: "[data-sign-in]", run: closeAndSignIn },
+  { selector: "[data-delete-account]", run: confirmDeleteAccount },
+  { selector: "[data-done]", run: closeDialog },
+];
+
+export function settings() {
+  const root = showDialog(
+    html`
+      <div class="dialog-title">Settings</div>
+      <div class="facts">${toggle("login-item", page.loginOn, "Open at login")}</div>
+      <div class="facts kv">
+        ${kv("Signed in as", email() ?? "—")}
+        ${kv(thisComputer, thisMachineName())}
+        ${kv("Version", model.status?.version ?? "—")}
+        ${kv("Status", healthLine())}
+      </div>
+      <div class="dialog-buttons settings-foot">
+        ${accountButtons()}
+        <span class="spacer"></span>
+        <button type="button" class="btn primary" data-done>Done</button>
+      </div>`,
+    "settings",
+  );
+  root.addEventListener("click", (event) => follow(ROUTES, event));
+}
+
+function accountButtons() {
+  if (signedIn()) {
+    return html`
+      <button type="button" class="btn small" data-sign-out>Sign out…</button>
+      <button type="button" class="btn small danger" data-delete-account>Delete account…</button>`;
+  }
+  return html`
+    <button type="button" class="btn small" data-sign-in ${disabledIf(model.signingIn)}>
+      ${model.signingIn ? "Finish in your browser…" : "Sign in"}
+    </button>`;
+}
+
+function closeAndSignIn() {
+  closeDialog();
+  signIn();
+}
+
+/**
+ * The system may refuse without a word, so the switch shows what it reports afterwards.
+ * @param {HTMLElement} control
+ */
+async function flipLoginItem(control) {
+  await loginItem.set(!page.loginOn);
+  page.loginOn = await loginItem.get();
+  render();
+  if (control.isConnected) settings();
+}

@@ -1,0 +1,84 @@
+// The home box: one typed sentence becomes the first Current, with the people that it names.
+
+import { currentByID, defaultSeed, html, isMe, nameOf, newCurrent } from "../../lib.js";
+import { icon } from "../../ui.js";
+import { notReady } from "../dependent-buttons.js";
+import { go, setField } from "../navigation.js";
+import { names, problemLine } from "../pieces.js";
+import { whileBusy } from "../render.js";
+import { agentNote, agentStarting, startedNow } from "../sessions/starting.js";
+import { notes, page, problems } from "../state.js";
+import { typed } from "../text-field.js";
+import { askWhoItIsWith, firstField, firstNotMade, firstRunBanner, sendFirstMessage } from "./common.js";
+import { addressesNamed, nameFrom } from "./name.js";
+
+/** @type {string | null} */
+let startingLine = null;
+
+export function homeBox() {
+  return html`
+    <div class="first-current">
+      <span class="faint">${icon("mark", 72)}</span>
+      ${firstField("What are you working on?", page.busy)}
+      <div class="first-below">
+        ${page.busy ? html`<div class="muted">${startingLine ?? "Making…"}</div>` : problemLine("first")}
+        ${firstRunBanner()}
+      </div>
+    </div>`;
+}
+
+export async function makeFirst() {
+  if (notReady("first")) return;
+  const text = typed("first");
+  const addresses = addressesNamed(text);
+  const seed = defaultSeed();
+
+  page.makingFirst = true;
+  problems.first = null;
+  startingLine = seed && agentStarting(seed);
+  const { id, problem, seedProblem } = await whileBusy(() => makeFrom(text, addresses, seed));
+  page.makingFirst = false;
+  startingLine = null;
+  if (!id) return firstNotMade(problem);
+
+  setField("first", "");
+  if (seedProblem) {
+    problems[`current:${id}`] = seedProblem;
+  } else if (seed) {
+    agentNote.set(id, agentStarting(seed));
+    startedNow(id);
+  }
+  go("current", id);
+  if (!seed && addresses.length === 0) askWhoItIsWith(id, text);
+}
+
+/**
+ * @param {string} text
+ * @param {string[]} addresses
+ * @param {import("../../lib/records.js").SeedChoice | null} seed
+ */
+async function makeFrom(text, addresses, seed) {
+  // An agent on its own takes the name as its task. Anyone else needs a short name, and the text as a message.
+  const forAgentAlone = seed !== null && addresses.length === 0;
+  const name = forAgentAlone ? text : nameFrom(text) || text;
+  const invited = addresses.filter((address) => !isMe(address));
+
+  const made = await newCurrent(name, invited, seed?.vendor, seed?.in);
+  if (!made.id || forAgentAlone) return made;
+
+  noteInvited(made.id, invited);
+  const notSent = await sendFirstMessage(made.id, text);
+  problems[`current:${made.id}`] = [made.problem, notSent].filter(Boolean).join(" ");
+  return made;
+}
+
+/**
+ * @param {string} id
+ * @param {string[]} invited
+ */
+function noteInvited(id, invited) {
+  const people = currentByID(id)?.people ?? [];
+  const listed = invited.flatMap((address) => people.find((person) => person.email === address) ?? []).map(nameOf);
+  if (listed.length === 0) return;
+  notes[`invited:${id}`] = `${names(listed)} ${listed.length === 1 ? "was" : "were"} invited, by email.`;
+}

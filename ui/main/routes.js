@@ -1,0 +1,24 @@
+// Tables that say what a click does.
+
+import { closestTo } from "./elements.js";
+
+/**
+ * @typedef {object} Route
+ * @property {string} selector What the click is on, or inside.
+ * @property {(element: HTMLElement, event: MouseEvent) => boolean} [when]
+ * @property {(element: HTMLElement, event: MouseEvent) => unknown} run
+ */
+
+/**
+ * Gives a click to the first route that takes it.
+ * @param {Route[]} routes
+ * @param {MouseEvent} event
+ */
+export function follow(routes, event) {
+  for (const { selector, when, run } of routes) {
+    const element = closestTo(event, selector);
+    if (!(element instanceof HTMLElement) || (when && !when(element, event))) continue;
+    run(element, event);
+    return;
+  }
+}
