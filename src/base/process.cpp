@@ -1,0 +1,128 @@
+#include "base/process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <csignal>
+
+#include "base/spawn.h"
+#include "base/thread.h"
+
+namespace tolvan {
+namespace {
+
+constexpr pid_t REAPED = 0;
+
+pid_t wait_for_process(pid_t id, int* status, int options) {
+    while (true) {
+        const pid_t ended = ::waitpid(id, status, options);
+        if (ended >= 0 || errno != EINTR) return ended;
+    }
+}
+
+// Reading one pipe to its end first would stall a child that has filled the other.
+Result<std::array<std::string, 2>> drain(std::array<Descriptor, 2> pipes) {
+    std::array<std::string, 2> bytes;
+    while (pipes[0] || pipes[1]) {
+        std::array<pollfd, 2> waits{{{pipes[0].number(), POLLIN, 0}, {pipes[1].number(), POLLIN, 0}}};
+        if (::poll(waits.data(), waits.size(), -1) < 0 && errno != EINTR) {
+            return std::unexpected(system_error_text(errno));
+        }
+        for (size_t i = 0; i < pipes.size(); ++i) {
+            if (waits[i].revents == 0) continue;
+            const auto more = pipes[i].read_some(bytes[i]);
+            if (!more) return std::unexpected(more.error());
+            if (!*more) pipes[i].close();
+        }
+    }
+    return bytes;
+}
+
+struct Connection {
+    Descriptor ours;
+    Descriptor theirs;
+};
+
+Result<Connection> connection_for(Stream stream, bool is_input) {
+    if (stream == Stream::inherited) return Connection{};
+    if (stream == Stream::discarded) {
+        Descriptor nothing(::open("/dev/null", O_RDWR | O_CLOEXEC));
+        if (!nothing) return std::unexpected(system_error_text(errno));
+        return Connection{.theirs = std::move(nothing)};
+    }
+    auto pipe = make_pipe();
+    if (!pipe) return std::unexpected(pipe.error());
+    if (is_input) return Connection{std::move(pipe->write_end), std::move(pipe->read_end)};
+    return Connection{std::move(pipe->read_end), std::move(pipe->write_end)};
+}
+
+}  // namespace
+
+Child::Child(Child&& other) noexcept : id_(REAPED) { *this = std::move(other); }
+
+// The process held so far goes to `other`, whose destructor sees to it.
+Child& Child::operator=(Child&& other) noexcept {
+    input = std::move(other.input);
+    output = std::move(other.output);
+    error = std::move(other.error);
+    std::swap(id_, other.id_);
+    return *this;
+}
+
+Child::~Child() {
+    if (id_ != REAPED) start_thread([id = id_] { wait_for_process(id, nullptr, 0); });
+}
+
+Result<Ended> Child::wait() {
+    input.close();
+    auto outputs = drain({std::move(output), std::move(error)});
+    if (!outputs) return std::unexpected(outputs.error());
+    const auto ended = reap(0);
+    if (!ended) return std::unexpected(ended.error());
+    return Ended{(*ended)->exit_code, std::move((*outputs)[0]), std::move((*outputs)[1])};
+}
+
+Result<std::optional<Ended>> Child::try_wait() { return reap(WNOHANG); }
+
+void Child::kill() const {
+    if (id_ != REAPED) ::kill(id_, SIGKILL);
+}
+
+Result<std::optional<Ended>> Child::reap(int options) {
+    if (id_ == REAPED) return std::unexpected(system_error_text(ECHILD));
+    int status = 0;
+    const pid_t ended = wait_for_process(id_, &status, options);
+    if (ended == 0) return std::nullopt;
+    id_ = REAPED;
+    if (ended < 0) return std::unexpected(system_error_text(errno));
+    return WIFEXITED(status) ? Ended{.exit_code = WEXITSTATUS(status)} : Ended{};
+}
+
+Result<Child> start_child(const Command& command, Streams streams) {
+    std::array ends{connection_for(streams.input, true), connection_for(streams.output, false),
+                    connection_for(streams.error, false)};
+    for (const auto& end : ends) {
+        if (!end) return std::unexpected(end.error());
+    }
+    const auto id =
+        spawn(command, {std::move(ends[0]->theirs), std::move(ends[1]->theirs), std::move(ends[2]->theirs)});
+    if (!id) return std::unexpected(id.error());
+
+    Child child(*id);
+    child.input = std::move(ends[0]->ours);
+    child.output = std::move(ends[1]->ours);
+    child.error = std::move(ends[2]->ours);
+    return child;
+}
+
+Result<Ended> run_to_end(const Command& command, Streams streams) {
+    auto child = start_child(command, streams);
+    if (!child) return std::unexpected(child.error());
+    return child->wait();
+}
+
+bool output_succeeded(const Result<Ended>& outcome) { return outcome && outcome->succeeded(); }
+
+}  // namespace tolvan

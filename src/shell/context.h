@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/assets.h"
+#include "shell/image.h"
+#include "shell/permissions.h"
+#include "shell/window_definition.h"
+
+namespace tolvan::shell {
+
+struct PackageInfo {
+    std::string name;
+    // A semantic version; the build refuses anything else.
+    std::string version;
+    std::string authors;
+    std::string description;
+    std::string package_name;
+};
+
+// The compiled-in configuration that the shell is built from.
+struct AppContext {
+    std::string product_name;
+    std::string identifier;
+    PackageInfo package;
+    std::vector<WindowDefinition> windows;
+    PermissionTable permissions;
+    Image default_window_icon;
+    std::unique_ptr<Assets> assets;
+};
+
+}  // namespace tolvan::shell

@@ -1,0 +1,42 @@
+# Sourced by ./dev: what each kind of work needs, and how it is installed.
+
+packages_for() {
+    case $1 in
+        build) echo g++ gobjc++ cmake ninja-build pkg-config ccache nodejs libgtk-3-dev libwebkit2gtk-4.1-dev \
+            nlohmann-json3-dev libbrotli-dev libgtest-dev libgmock-dev ;;
+        desktop) echo xvfb xauth x11-utils dbus openbox xcompmgr trayer dunst xdotool wmctrl xclip imagemagick \
+            xdg-utils curl librsvg2-common adwaita-icon-theme fonts-dejavu-core fonts-noto-color-emoji ;;
+        test) echo webkit2gtk-driver zbar-tools ;;
+        lint) echo git nodejs clang-format-19 clang-tidy-19 ;;
+    esac
+}
+
+is_installed() { [ "$(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null)" = installed ]; }
+
+install_debian_packages() {
+    local as_root=()
+    [ "$(id -u)" = 0 ] || as_root=(sudo)
+    if ! command -v apt-get >/dev/null || ! command -v "${as_root[0]:-env}" >/dev/null; then
+        echo "Please install these Debian packages, or your system's equivalents: $*" >&2
+        exit 1
+    fi
+    echo "Installing $*"
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@" >/dev/null
+}
+
+# install_for KIND...
+install_for() {
+    local kind package missing=()
+    for kind in "$@"; do
+        for package in $(packages_for "$kind"); do is_installed "$package" || missing+=("$package"); done
+    done
+    # Some builds of Node.js bring their own npm, and conflict with Debian's.
+    command -v npm >/dev/null || missing+=(npm)
+    [ ${#missing[@]} = 0 ] || install_debian_packages "${missing[@]}"
+
+    if ! cmp -s package-lock.json node_modules/.installed-lock.json; then
+        npm ci --no-audit --no-fund --loglevel=error
+        cp package-lock.json node_modules/.installed-lock.json
+    fi
+}
