@@ -1,0 +1,95 @@
+// A message's text as markup: mentions, code, links, bold and italics, and nothing else whatever it holds.
+
+import { esc, trusted } from "./html.js";
+import { bareLinks, CLOSE, labelledLinks, OPEN } from "./links.js";
+import { mentionLabel, replaceMentions } from "./mentions.js";
+import { model } from "./model.js";
+import { isMe } from "./names.js";
+import { remembering } from "./remembering.js";
+
+/** @import { Markup } from "./html.js" */
+/** @import { Link } from "./links.js" */
+/** @import { Mention } from "./records.js" */
+
+const MARKER = new RegExp(`${OPEN}(\\d+)${CLOSE}`, "g");
+
+/** A message may not bring markers of its own, nor the one character that HTML cannot hold. */
+const RESERVED = new RegExp(`[\0${OPEN}${CLOSE}]`, "g");
+
+const CODE = /`([^`\n]+)`/g;
+
+/** @type {[RegExp, string][]} */
+const EMPHASES = [
+  [/\*\*([^*\n]+)\*\*/g, "<strong>$1</strong>"],
+  [/(^|[^*\w])\*([^*\n]+)\*(?!\w)/g, "$1<em>$2</em>"],
+  [/(^|\W)_([^_\n]+)_(?!\w)/g, "$1<em>$2</em>"],
+];
+
+/**
+ * The markup made so far, by text. It lives as long as the messages it was made from.
+ * @type {(messages: object) => Map<string, {mentions: string, markup: Markup}>}
+ */
+const madeFrom = remembering(() => new Map());
+
+/**
+ * @param {string} text
+ * @param {Mention[] | null} [marks] From `mentionOf`.
+ * @returns {Markup}
+ */
+export function formatted(text, marks = null) {
+  const pills = marks?.map((mark) => pill(text, mark)) ?? [];
+  const mentions = marks?.map(({ at }, index) => at + pills[index]).join("") ?? "";
+  const made = madeFrom(model.messages);
+  let known = made.get(text);
+  if (known?.mentions !== mentions) {
+    known = { mentions, markup: trusted(toHTML(text, marks ?? [], pills)) };
+    made.set(text, known);
+  }
+  return known.markup;
+}
+
+/**
+ * @param {string} text
+ * @param {Mention} mark
+ */
+function pill(text, mark) {
+  const { email } = mark.person;
+  const label = esc(mentionLabel(text, mark));
+  return `<strong class="mention ${isMe(email) ? "me" : ""}" title="${esc(email)}">${label}</strong>`;
+}
+
+/**
+ * Each finished piece is set aside behind a marker, where the later rules cannot reach into it.
+ * @param {string} text
+ * @param {Mention[]} marks
+ * @param {string[]} pills
+ */
+function toHTML(text, marks, pills) {
+  /** @type {string[]} */
+  const pieces = [];
+  const setAside = (/** @type {string} */ piece) => OPEN + (pieces.push(piece) - 1) + CLOSE;
+  const putBack = (/** @type {string} */ escaped) => escaped.replace(MARKER, (_, index) => pieces[index]);
+  const anchor = (/** @type {Link} */ { label, target }) =>
+    setAside(`<a href="${esc(target)}" data-url="${esc(target)}">${putBack(esc(label))}</a>`);
+
+  let rest = replaceMentions(text.replace(RESERVED, "\ufffd"), marks, (_, index) => setAside(pills[index]));
+  rest = rest.replace(CODE, (_, code) => setAside(`<code>${putBack(esc(code))}</code>`));
+  rest = replaceLinks(rest, labelledLinks, anchor);
+  rest = replaceLinks(rest, bareLinks, anchor);
+  return putBack(EMPHASES.reduce((escaped, [pattern, element]) => escaped.replace(pattern, element), esc(rest)));
+}
+
+/**
+ * @param {string} text
+ * @param {(text: string) => Iterable<Link>} linksIn
+ * @param {(link: Link) => string} replacement
+ */
+function replaceLinks(text, linksIn, replacement) {
+  let result = "";
+  let from = 0;
+  for (const link of linksIn(text)) {
+    result += text.slice(from, link.from) + replacement(link);
+    from = link.to;
+  }
+  return result + text.slice(from);
+}

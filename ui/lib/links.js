@@ -1,0 +1,87 @@
+// Finds the links in a text. Anyone in a Current can write any text, so these are scanners that look at each character
+// a fixed number of times; one expression for a whole link would freeze the window on a row of brackets.
+
+/** @typedef {{from: number, to: number, label: string, target: string}} Link */
+
+/** The signs around a piece that is already markup. An address ends where one begins. */
+export const OPEN = "\u0001";
+export const CLOSE = "\u0002";
+
+const LABEL = /\[([^\]\n]*)(?:\]\((https?:\/\/))?/g;
+const TARGET_END = new RegExp(`[\\s)${OPEN}]`, "g");
+
+const BARE_START = /(^|[^\w@./:-])(?:(https?:\/\/|www\.)|([a-z0-9.-]+)\/)/gi;
+const BARE_END = new RegExp(`[\\s${OPEN}]`, "g");
+const SENTENCE_END = `"'>.,;:!?’”…*_`;
+
+/**
+ * @param {RegExp} pattern
+ * @param {string} text
+ * @param {number} from
+ */
+function next(pattern, text, from) {
+  pattern.lastIndex = from;
+  return pattern.exec(text);
+}
+
+/**
+ * Links written as `[label](https://…)`.
+ * @param {string} text
+ * @returns {Generator<Link>}
+ */
+export function* labelledLinks(text) {
+  let position = 0;
+  let targetEnd = -1;
+  for (let found = next(LABEL, text, 0); found; found = next(LABEL, text, position)) {
+    const [opening, label, scheme] = found;
+    position = found.index + opening.length;
+    if (!label || !scheme) continue;
+    // Unclosed links in a row all run up to the same place, so it is looked for once.
+    if (targetEnd < position) targetEnd = next(TARGET_END, text, position)?.index ?? text.length;
+    if (targetEnd === position || text[targetEnd] !== ")") continue;
+    yield { from: found.index, to: targetEnd + 1, label, target: scheme + text.slice(position, targetEnd) };
+    position = targetEnd + 1;
+  }
+}
+
+/**
+ * Addresses that stand by themselves: with a scheme, with "www.", or a domain with a path.
+ * @param {string} text
+ * @returns {Generator<Link>}
+ */
+export function* bareLinks(text) {
+  let position = 0;
+  for (let found = next(BARE_START, text, 0); found; found = next(BARE_START, text, position)) {
+    const [opening, before, prefix = "", domain] = found;
+    position = found.index + opening.length;
+    if (domain && !isDomain(domain)) continue;
+    const from = found.index + before.length;
+    position = next(BARE_END, text, position)?.index ?? text.length;
+    const label = trimURL(text.slice(from, position));
+    if (label.length <= prefix.length) continue;
+    const target = label.replace(/^(https?:\/\/)?/i, (scheme) => scheme.toLowerCase() || "https://");
+    yield { from, to: from + label.length, label, target };
+  }
+}
+
+/** @param {string} name Letters, digits, dots and hyphens. */
+function isDomain(name) {
+  return /\.[a-z]{2,}$/i.test(name) && !/^[.-]|\.[.-]|-\./.test(name);
+}
+
+/**
+ * Leaves the sentence its punctuation, and any closing bracket that the address did not open.
+ * @param {string} address
+ */
+function trimURL(address) {
+  const count = (/** @type {string} */ sign) => address.length - address.replaceAll(sign, "").length;
+  /** @type {Record<string, number>} */
+  const unopened = { ")": count(")") - count("("), "]": count("]") - count("[") };
+  let end = address.length;
+  for (; end > 0; end--) {
+    const last = address[end - 1];
+    if (unopened[last] > 0) unopened[last]--;
+    else if (!SENTENCE_END.includes(last)) break;
+  }
+  return address.slice(0, end);
+}

@@ -1,0 +1,140 @@
+// Finds mentions the way the relay does, in time linear in the text's length.
+
+import { firstName, inboxName, nameOf } from "./names.js";
+import { remembering } from "./remembering.js";
+
+/** @import { Current, Mention, Message, Someone } from "./records.js" */
+
+/** Code is matched only to be stepped over. */
+const CODE_OR_AT = /```[\s\S]*?(?:```|$)|`[^`\n]*`|@/g;
+const AT_START = /[\s("'“‘*_]/;
+const AT_END = /(?:['’]s)?[.,;:!?)\]}"'”’»…*_]*(?:\s|$)/y;
+const WORD = /^\p{L}[\p{L}\p{N}]*(?:['’-][\p{L}\p{N}]+)*/u;
+const POSSESSIVE = /['’]s$/;
+
+/** Enough beyond the longest name to see a possessive, and that a word goes on after it. */
+const LOOK_BEYOND = 8;
+
+/**
+ * The ways to write each person, and how far after an at sign it is worth looking.
+ * @param {Someone[]} people
+ */
+function spellingsOf(people) {
+  /** @param {(person: Someone) => string} spell */
+  const spelt = (spell) =>
+    people
+      .map((person) => ({ person, lower: spell(person).toLowerCase(), length: spell(person).length }))
+      .filter(({ length }) => length > 0);
+  const addresses = spelt((person) => person.email ?? "");
+  const names = spelt(nameOf).sort((a, b) => b.length - a.length);
+  const longest = [...addresses, ...names].reduce((most, { length }) => Math.max(most, length), 0);
+  return { addresses, names, firstNames: spelt(firstName), reach: longest + LOOK_BEYOND };
+}
+
+/**
+ * @param {string} text
+ * @param {Someone[]} people
+ */
+export function mentionsIn(text, people) {
+  const spellings = spellingsOf(people);
+  /** @type {Mention[]} */
+  const mentions = [];
+  let free = 0;
+  for (const { 0: found, index: at } of text.matchAll(CODE_OR_AT)) {
+    if (found !== "@" || at < free || (at > 0 && !AT_START.test(text[at - 1]))) continue;
+    const mention = mentionAt(text, at, spellings);
+    if (!mention) continue;
+    mentions.push(mention);
+    free = at + mention.length;
+  }
+  return mentions;
+}
+
+/**
+ * An address counts before a whole name, and a whole name before a first name. A name that two people share is nobody.
+ * @param {string} text
+ * @param {number} at
+ * @param {ReturnType<typeof spellingsOf>} spellings
+ * @returns {Mention | null}
+ */
+function mentionAt(text, at, { addresses, names, firstNames, reach }) {
+  const written = text.slice(at + 1, at + 1 + reach);
+  const rest = written.toLowerCase();
+  const endsAfter = (/** @type {number} */ length) => {
+    AT_END.lastIndex = at + 1 + length;
+    return AT_END.test(text);
+  };
+  const isHere = (/** @type {typeof names[0]} */ { lower, length }) => rest.startsWith(lower) && endsAfter(length);
+
+  const address = addresses.find(isHere);
+  if (address) return { at, length: address.length + 1, person: address.person, email: true };
+
+  const name = names.find(isHere);
+  if (name) return onlyOne(names, name.lower) ? { at, length: name.length + 1, person: name.person } : null;
+
+  const word = WORD.exec(written)?.[0];
+  if (!word) return null;
+  for (const candidate of [word, word.replace(POSSESSIVE, "")]) {
+    const person = onlyOne(firstNames, candidate.toLowerCase());
+    if (person && endsAfter(candidate.length)) return { at, length: candidate.length + 1, person };
+  }
+  return null;
+}
+
+/**
+ * @param {{person: Someone, lower: string}[]} spellings
+ * @param {string} wanted
+ */
+function onlyOne(spellings, wanted) {
+  const matching = spellings.filter(({ lower }) => lower === wanted);
+  return matching.length === 1 ? matching[0].person : null;
+}
+
+const confirmedMentions = remembering((/** @type {Message} */ message, /** @type {Someone[]} */ people) => {
+  const resolved = new Set(message.mentions.map(inboxName));
+  const marks = mentionsIn(message.text, people).filter(({ person }) => resolved.has(inboxName(person.email)));
+  return marks.length ? marks : null;
+});
+
+/**
+ * The mentions in a message that the relay also found when it arrived.
+ * @param {Message} message
+ * @param {Current} current
+ */
+export function mentionOf(message, current) {
+  return message.mentions.length ? confirmedMentions(message, current.people) : null;
+}
+
+/**
+ * How a mention is shown: as it was written, but a first name in place of an address.
+ * @param {string} text
+ * @param {Mention} mark
+ */
+export function mentionLabel(text, { at, length, person, email }) {
+  return email ? `@${firstName(person)}` : text.slice(at, at + length);
+}
+
+/**
+ * @param {string} text
+ * @param {Mention[]} marks In the text's order.
+ * @param {(mark: Mention, index: number) => string} replacement
+ */
+export function replaceMentions(text, marks, replacement) {
+  let result = "";
+  let from = 0;
+  marks.forEach((mark, index) => {
+    result += text.slice(from, mark.at) + replacement(mark, index);
+    from = mark.at + mark.length;
+  });
+  return result + text.slice(from);
+}
+
+/**
+ * The message's text with first names in place of mentioned addresses.
+ * @param {Message} message
+ * @param {Current} current
+ */
+export function named(message, current) {
+  const { text } = message;
+  return replaceMentions(text, mentionOf(message, current) ?? [], (mark) => mentionLabel(text, mark));
+}

@@ -1,0 +1,117 @@
+// Reads the messages of the Currents.
+
+import { commandLine } from "./command-line.js";
+import { currentByID, newestHeld, sortedCurrents } from "./currents.js";
+import { changed, ledger, model, signOutCheck } from "./model.js";
+import { notifyNew } from "./notifications.js";
+import { takingTurns } from "./scheduling.js";
+import { asMessages } from "./shapes.js";
+import { ignore, isPanel } from "./shell.js";
+import { jsonRecord, run, technicalText } from "./tool.js";
+
+/** @import { Current } from "./records.js" */
+
+/** Every read is a process, and a person may have hundreds of Currents. */
+const inTurn = takingTurns(4);
+const PANEL_CURRENTS = 5;
+const DRAW_EVERY = 250;
+
+/** Reads whatever the list says is new, the most recent Currents first. */
+export async function readNew() {
+  for (const { id, last } of model.currents ?? []) if (!last) model.messages[id] ??= [];
+  const due = sortedCurrents()
+    .slice(0, isPanel() ? PANEL_CURRENTS : undefined)
+    .filter(isBehind);
+
+  const kept = ledger();
+  kept.rounds++;
+  await Promise.all(due.map(({ id }) => readMessages(id, true).then(drawSoon)));
+  kept.rounds--;
+  if (kept === ledger()) notifyNew();
+}
+
+/** @param {Current} current */
+function isBehind(current) {
+  return current.last > (newestHeld(current)?.seq ?? 0);
+}
+
+let drawingSoon = false;
+
+function drawSoon() {
+  if (drawingSoon) return;
+  drawingSoon = true;
+  setTimeout(() => {
+    drawingSoon = false;
+    changed();
+  }, DRAW_EVERY);
+}
+
+/**
+ * Reads what is new in one Current. A failure goes to `model.readProblems`. The caller draws.
+ * @param {string} id
+ * @param {boolean} [queued] Wait for a turn. What the person asks for does not.
+ * @returns {Promise<void>}
+ */
+export async function readMessages(id, queued = false) {
+  const current = currentByID(id);
+  const { reading } = ledger();
+  if (!current || reading.has(id) || (model.messages[id] && !isBehind(current))) return;
+
+  const signedOut = signOutCheck();
+  const read = async () => {
+    if (signedOut()) return;
+    const after = model.messages[id] && (newestHeld(current)?.seq ?? 0);
+    await readInto(id, { after });
+  };
+  reading.add(id);
+  try {
+    await (queued ? inTurn(read) : read());
+  } catch (error) {
+    if (!signedOut()) model.readProblems[id] = technicalText(error);
+    return;
+  } finally {
+    reading.delete(id);
+  }
+  if (signedOut()) return;
+  delete model.readProblems[id];
+  // A message announced during the read found it under way, and may have been too late for its answer.
+  if ((currentByID(id)?.last ?? 0) > current.last) await readMessages(id, queued);
+}
+
+/**
+ * Reads the page of messages before those held. Rejects when the tool fails.
+ * @param {string} id
+ * @returns {Promise<boolean>} False when there is nothing earlier.
+ */
+export async function readEarlier(id) {
+  const before = model.messages[id]?.[0]?.seq ?? 1;
+  if (before <= 1) return false;
+  await readInto(id, { before });
+  changed();
+  return true;
+}
+
+/**
+ * Merges with what is held when the answer arrives, so that no read undoes another.
+ * @param {string} id
+ * @param {{after?: number, before?: number}} range
+ */
+async function readInto(id, range) {
+  const signedOut = signOutCheck();
+  const answer = await jsonRecord(...commandLine(["read"], [id], { ...range, json: true }));
+  if (signedOut()) return;
+  const all = [...asMessages(answer.messages), ...(model.messages[id] ?? [])];
+  const bySeq = new Map(all.map((message) => [message.seq, message]));
+  model.messages[id] = [...bySeq.values()].sort((a, b) => a.seq - b.seq);
+}
+
+/**
+ * Marks a Current read, in the model at once.
+ * @param {string} id
+ */
+export function seen(id) {
+  const current = currentByID(id);
+  if (!current || current.read >= current.last) return;
+  current.read = current.last;
+  run(...commandLine(["read"], [id], { seen: current.last, json: true })).catch(ignore);
+}

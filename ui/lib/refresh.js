@@ -1,0 +1,57 @@
+// Brings the model up to date with the tool.
+
+import { SETTING_UP_FOR, settle } from "./health.js";
+import { isOffline, readCurrents, readCurrentsFile, refreshPeople, refreshSessions } from "./lists.js";
+import { changed, forgetAccount, model, signOutCheck } from "./model.js";
+import { keepRunning } from "./repair.js";
+import { asStatus } from "./shapes.js";
+import { ignore, lookForApps } from "./shell.js";
+import { failedAs, jsonRecord, TovError } from "./tool.js";
+
+/** The main window's first read. */
+export function start() {
+  refresh(true);
+  setTimeout(takeStock, SETTING_UP_FOR);
+}
+
+/**
+ * Reads the status and the Currents. Never rejects: a failure goes to `model.problem`.
+ * @param {boolean} [sessions] Also read the computers, their sessions and People.
+ * @param {boolean} [ask] False makes do with the list on disk, once there is one in the model.
+ */
+export async function refresh(sessions = false, ask = true) {
+  const signedOut = signOutCheck();
+  try {
+    const status = asStatus(await jsonRecord("status", "--json"));
+    if (!signedOut()) {
+      model.status = status;
+      const askRelay = !isOffline() && (ask || (!model.currents && status.connected !== false));
+      await (askRelay ? readCurrents() : readCurrentsFile().catch(ignore));
+    }
+    if (!signedOut()) model.problem = null;
+  } catch (error) {
+    if (!signedOut()) noteProblem(error);
+  }
+  if (sessions) await Promise.all([refreshSessions(), refreshPeople()]);
+  takeStock();
+}
+
+/** @param {unknown} error */
+function noteProblem(error) {
+  // Hearing of the same sign-out twice must not drop the answers to a sign-in that has happened since.
+  if (failedAs(error, "signedOut") && (model.status || !failedAs(model.problem, "signedOut"))) forgetAccount();
+  model.problem = error instanceof TovError ? error : new TovError("failed", String(error));
+}
+
+function takeStock() {
+  settle();
+  changed();
+  keepRunning(() => refresh());
+}
+
+/** No watched file changes when an agent's app is installed, so the window asks when it comes to the front. */
+export async function recheckAgents() {
+  await lookForApps();
+  await refresh();
+  changed();
+}
