@@ -1,1 +1,49 @@
-// The main window's page.
+// The main window's page: wires its events, draws it, and starts reading.
+
+import { health, isMac, listen, loginItem, recheckAgents, refresh, seedChoices, seen, start, startLog } from "./lib.js";
+import { onClick } from "./main/clicks.js";
+import { followPane } from "./main/feed/pane.js";
+import { drawOnChange, drawPage, measure } from "./main/frame/draw.js";
+import { openTarget, takeLink } from "./main/frame/opening.js";
+import { listenToPresses } from "./main/frame/presses.js";
+import { root } from "./main/frame/root.js";
+import { listenToShortcuts } from "./main/frame/shortcuts.js";
+import { listenToFields } from "./main/frame/typing.js";
+import { onContextMenu } from "./main/menus/message.js";
+import { shownCurrent, signedIn } from "./main/navigation.js";
+import { drawWith } from "./main/render.js";
+import { page } from "./main/state.js";
+import { onLink } from "./ui.js";
+
+export { settings } from "./main/dialogs/settings.js";
+
+/** Nothing polls, so coming to the front is when the window looks at what no watched file would tell it. */
+function onFocus() {
+  if (signedIn() && (health().noAgent || seedChoices().length === 0)) recheckAgents();
+  const c = shownCurrent();
+  if (c) seen(c.id);
+  refresh(true);
+}
+
+document.body.classList.toggle("mac", isMac);
+
+root.addEventListener("click", onClick);
+root.addEventListener("contextmenu", onContextMenu);
+listenToPresses();
+listenToFields();
+listenToShortcuts();
+document.addEventListener("scroll", followPane, true);
+addEventListener("focus", onFocus);
+addEventListener("resize", measure);
+onLink(takeLink);
+listen("open", openTarget);
+
+drawWith(drawPage);
+drawOnChange();
+loginItem.get().then((on) => {
+  page.loginOn = on;
+  drawPage();
+});
+drawPage();
+start();
+startLog("main");

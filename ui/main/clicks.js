@@ -23,7 +23,7 @@ import { under } from "./menus/placement.js";
 import { go, openCurrent, shownCurrent } from "./navigation.js";
 import { addToPeople, block, cancelNewWith, makeWith, openNewWith, openPeople } from "./people/actions.js";
 import { render } from "./render.js";
-import { follow } from "./routes.js";
+import { data, follow } from "./routes.js";
 import { startAgent } from "./sessions/agent-button.js";
 import { removeSession, toggleSessions } from "./sessions/box.js";
 import { copyBringIn, toggleBringIn } from "./sessions/bring-in.js";
@@ -115,15 +115,6 @@ function openSettings() {
  */
 function action(name, run) {
   return { selector: `[data-action="${name}"]`, run: () => run() };
-}
-
-/**
- * @param {string} name A data attribute, whose value `run` is given.
- * @param {(value: string, element: HTMLElement) => unknown} run
- * @returns {Route}
- */
-function data(name, run) {
-  return { selector: `[data-${name}]`, run: (element) => run(element.getAttribute(`data-${name}`) ?? "", element) };
 }
 
 /**

@@ -2,7 +2,7 @@
 
 import { currentByID, model, sortedCurrents } from "../lib.js";
 import { render } from "./render.js";
-import { nav, page } from "./state.js";
+import { fields, nav, page } from "./state.js";
 
 /**
  * @param {import("./state.js").View} view
@@ -54,6 +54,17 @@ export function contentScroller() {
 export function fieldNamed(name) {
   const field = document.querySelector(`[data-field="${CSS.escape(name)}"]`);
   return /** @type {HTMLInputElement | HTMLTextAreaElement | null} */ (field);
+}
+
+/**
+ * Changes a field's text on screen too, since a drawing leaves a focused field as it is.
+ * @param {string} name A `data-field` name.
+ * @param {string} text
+ */
+export function setField(name, text) {
+  fields[name] = text;
+  const field = fieldNamed(name);
+  if (field) field.value = text;
 }
 
 /** @param {string} name A `data-field` name. */

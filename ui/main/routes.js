@@ -10,6 +10,15 @@ import { closestTo } from "./elements.js";
  */
 
 /**
+ * @param {string} name A data attribute, whose value `run` is given.
+ * @param {(value: string, element: HTMLElement) => unknown} run
+ * @returns {Route}
+ */
+export function data(name, run) {
+  return { selector: `[data-${name}]`, run: (element) => run(element.getAttribute(`data-${name}`) ?? "", element) };
+}
+
+/**
  * Gives a click to the first route that takes it.
  * @param {Route[]} routes
  * @param {MouseEvent} event

@@ -1,0 +1,117 @@
+// One message: a bubble for a person's, an outlined note for an agent's.
+
+/** @import { Content } from "../../lib/html.js" */
+/** @import { Current, Message } from "../../lib/records.js" */
+
+import {
+  byPerson,
+  email,
+  formatted,
+  html,
+  isMe,
+  mentionOf,
+  messageSession,
+  messageTime,
+  nameOf,
+  personColor,
+  speaker,
+} from "../../lib.js";
+import { avatar, vendorLogo } from "../../ui.js";
+import { sentence } from "../pieces.js";
+import { expanded, isLong } from "./long-notes.js";
+import { remembered } from "./memory.js";
+import { keyOf } from "./rallies.js";
+
+/** @type {Record<string, string | undefined>} */
+const SENT_FROM = { phone: " · from the phone", chat: " · from a chat" };
+
+/**
+ * @param {Current} c
+ * @param {Message} m
+ * @param {boolean} [arriving] It rises into its place.
+ */
+export function message(c, m, arriving = false) {
+  const inFull = expanded.has(keyOf(c, m));
+  return remembered(c, m, `${arriving} ${inFull}`, () => {
+    const classes = [isMe(m.from.email) && " mine", arriving && " arrive"];
+    return byPerson(m) ? personMessage(c, m, classes) : agentMessage(c, m, classes, inFull);
+  });
+}
+
+/**
+ * @param {Current} c
+ * @param {Message} m
+ * @param {Content} classes
+ */
+function personMessage(c, m, classes) {
+  const when = messageTime(m.at) + (SENT_FROM[m.via ?? ""] ?? "");
+  return html`
+    <div class="speech${classes}" data-message="${keyOf(c, m)}">
+      ${avatar(m.from.email, nameOf(m.from), 28)}
+      ${bubble(speaker(m, c), when, formatted(m.text, mentionOf(m, c)))}
+    </div>`;
+}
+
+/**
+ * A message of the outbox, drawn where and as the real one will be.
+ * @param {Current} c
+ * @param {import("../current/outbox.js").Outgoing} item
+ */
+export function unsent(c, item) {
+  const failure = html`
+    <div class="not-sent" title="${sentence(item.why ?? "")}">
+      Not sent · <button type="button" class="link" data-resend="${c.id}" data-resend-key="${item.key}">Try again</button>
+    </div>`;
+  return html`
+    <div class="speech mine pending${item.failed && " failed"}">
+      ${avatar(email() ?? "", "You", 28)}
+      ${bubble("You", messageTime(item.at), formatted(item.text))}
+      ${item.failed && failure}
+    </div>`;
+}
+
+/**
+ * @param {string} who
+ * @param {string} when
+ * @param {Content} text
+ */
+function bubble(who, when, text) {
+  return html`
+    <div class="bubble">
+      <div class="bubble-head"><bdi>${who}</bdi><time>${when}</time></div>
+      <div class="message-text selectable">${text}</div>
+    </div>`;
+}
+
+/**
+ * @param {Current} c
+ * @param {Message} m
+ * @param {Content} classes
+ * @param {boolean} inFull
+ */
+function agentMessage(c, m, classes, inFull) {
+  const key = keyOf(c, m);
+  const { name, vendor, removed } = messageSession(m, c);
+  const long = isLong(m.text);
+  const folded = long && !inFull;
+  const toggle = html`
+    <button type="button" class="note-foot link" data-expand="${key}" ${folded && html`hidden`}>
+      ${folded ? "Show all ›" : "Show less"}
+    </button>`;
+  return html`
+    <div class="agent-msg${classes}${m.quiet && " quiet"}" data-message="${key}" style="--c: ${personColor(c, m.from.email)}">
+      <div class="agent-note">
+        <div class="agent-legend">
+          ${vendorLogo(vendor, key)}
+          <bdi class="agent-name">${speaker(m, c)}</bdi>
+          ${name && html`<bdi class="agent-session">${name}</bdi>`}
+          ${removed && html`<i>removed</i>`}
+          <time>${messageTime(m.at)}</time>
+        </div>
+        <div class="agent-text message-text selectable${folded && " folded"}" ${folded && html`data-unfold="${key}"`}>
+          ${formatted(m.text, mentionOf(m, c))}
+        </div>
+        ${long && toggle}
+      </div>
+    </div>`;
+}

@@ -1,0 +1,62 @@
+// The agents pane: every rally of the shown Current in full, beside the column.
+
+/** @import { Current, Message } from "../../lib/records.js" */
+
+import { html, isMe, model, nameOf, plain, shortened } from "../../lib.js";
+import { shownCurrent } from "../navigation.js";
+import { dayLines, earlierLink } from "./lines.js";
+import { remembered } from "./memory.js";
+import { message } from "./message.js";
+import { feedMode } from "./modes.js";
+import { paneCurrent, paneRally } from "./pane.js";
+import { isRally, keyOf, rallies } from "./rallies.js";
+
+const LONGEST_QUOTE = 48;
+
+export function agentsPane() {
+  const c = shownCurrent();
+  if (!c || c.id !== paneCurrent() || feedMode(c) !== "side") return null;
+  const held = model.messages[c.id] ?? [];
+  const blocks = rallyBlocks(c, held);
+  return html`
+    <aside class="agents-pane">
+      <div class="pane-head" data-drag-region>
+        <span class="pane-title" data-drag-region>Agents' messages</span>
+        <button type="button" class="icon-btn" data-action="close-pane" title="Close (Esc)" aria-label="Close">×</button>
+      </div>
+      <div class="pane-scroll">
+        ${earlierLink(c, held)}
+        ${blocks.slice(0, -1)}
+        <div class="pane-last">${blocks.at(-1) ?? html`<div class="pane-empty muted">No agents' messages yet.</div>`}</div>
+      </div>
+    </aside>`;
+}
+
+/**
+ * @param {Current} c
+ * @param {Message[]} held
+ */
+function rallyBlocks(c, held) {
+  const runs = rallies(held);
+  const dayLineAt = dayLines(runs.find(isRally)?.[0].at);
+  return runs.flatMap((run, i) => {
+    if (!isRally(run)) return [];
+    const key = keyOf(c, run[0]);
+    return html`
+      <section class="pane-rally${key === paneRally() && " showing"}" data-pane-rally="${key}" data-key="${key}">
+        <div class="pane-rally-head one-line">${i > 0 ? after(c, runs[i - 1][0]) : "From the start"}</div>
+        ${run.map((m) => [dayLineAt(m.at), message(c, m)])}
+      </section>`;
+  });
+}
+
+/**
+ * @param {Current} c
+ * @param {Message} m The person's message that the rally answers.
+ */
+function after(c, m) {
+  return remembered(c, m, "quote", () => {
+    const who = isMe(m.from.email) ? "you" : nameOf(m.from);
+    return html`after <bdi>${who}</bdi>: “<bdi>${shortened(plain(m.text), LONGEST_QUOTE)}</bdi>”`;
+  });
+}

@@ -1,0 +1,42 @@
+// Everything said in a Current, in order, as its feed mode shows it.
+
+/** @import { Piece } from "../../lib/html.js" */
+/** @import { Current, Message } from "../../lib/records.js" */
+
+import { html } from "../../lib.js";
+import { arriving, noteArrivals } from "./arrivals.js";
+import { rallyCard } from "./card.js";
+import { dayLines, earlierLink, joinLine, joinsIn } from "./lines.js";
+import { message } from "./message.js";
+import { feedMode } from "./modes.js";
+import { isRally, rallies, rallySummary } from "./rallies.js";
+
+/**
+ * @param {Current} c
+ * @param {Message[]} held
+ */
+export function said(c, held) {
+  noteArrivals(c, held);
+  const mode = feedMode(c);
+  const joins = joinsIn(c, held);
+  const dayLineAt = dayLines();
+  /** @type {Piece[]} */
+  const items = [earlierLink(c, held)];
+
+  const draw = (/** @type {Message} */ m) => message(c, m, arriving(m));
+  const addJoinsUpTo = (/** @type {number} */ time) => {
+    while (joins.length > 0 && joins[0].at <= time) {
+      const [{ name, at }] = joins.splice(0, 1);
+      items.push(dayLineAt(at), joinLine(name));
+    }
+  };
+
+  for (const run of mode === "all" ? held.map((m) => [m]) : rallies(held)) {
+    const summary = mode !== "all" && isRally(run) ? rallySummary(run) : null;
+    const asCard = summary !== null || run.length > 1;
+    addJoinsUpTo(run[0].at);
+    items.push(dayLineAt(run[0].at), asCard ? rallyCard(c, summary, run, draw, mode === "side") : draw(run[0]));
+  }
+  addJoinsUpTo(Number.POSITIVE_INFINITY);
+  return html`${items}`;
+}

@@ -1,0 +1,96 @@
+// The drawing loop: build the page, turn the document into it, and leave the person where they were.
+
+import { onChange, workingNow } from "../../lib.js";
+import { morph } from "../../morph.js";
+import { fit } from "../current/composer.js";
+import { find, findAll } from "../elements.js";
+import { takeRequests } from "../feed/hold.js";
+import { markClamped } from "../feed/long-notes.js";
+import { contentScroller, shownCurrent } from "../navigation.js";
+import { putOff } from "../pause.js";
+import { settleView } from "../settle.js";
+import { noteFocus, restoreFocus } from "./focus.js";
+import { root } from "./root.js";
+import { logScreen } from "./screen-log.js";
+import { wholePage } from "./screens.js";
+import { jumpIfAsked, noteScroll, restoreScroll } from "./scrolling.js";
+
+/** A hidden window gets no frames, and still has to follow the model. */
+const WITHOUT_FRAMES = 100;
+
+/**
+ * The string that the document shows; null when the document was changed since.
+ * @type {string | null}
+ */
+let drawn = null;
+let headHeight = 0;
+let workingTimer = 0;
+
+export function drawPage() {
+  if (putOff()) return;
+  settleView();
+  logScreen();
+
+  const requests = takeRequests();
+  const wanted = wholePage();
+  if (wanted === drawn) {
+    jumpIfAsked();
+  } else {
+    const focus = noteFocus();
+    const scroll = noteScroll(requests);
+    const detailsOpen = allDetails().map((details) => details.open);
+    drawn = wanted;
+    morph(root, wanted);
+    for (const [i, details] of allDetails().entries()) details.open = detailsOpen[i] ?? false;
+
+    measure();
+    if (restoreScroll(scroll, requests) === "page changed") drawn = null;
+    restoreFocus(focus);
+  }
+  drawWhenWorkLapses();
+}
+
+/** Makes one drawing, in the next frame, of any burst of changes to the model. */
+export function drawOnChange() {
+  let asked = false;
+  onChange(() => {
+    if (asked) return;
+    asked = true;
+    const draw = () => {
+      cancelAnimationFrame(frame);
+      clearTimeout(timer);
+      asked = false;
+      drawPage();
+    };
+    const frame = requestAnimationFrame(draw);
+    const timer = setTimeout(draw, WITHOUT_FRAMES);
+  });
+}
+
+/** Sets what only the layout can tell: after each drawing, and when the window changes size. */
+export function measure() {
+  // A drawing takes the variable off. It goes back on before any layout, or every message would be styled anew.
+  setHeadHeight(headHeight);
+  setHeadHeight(find(".current-head")?.offsetHeight ?? 0);
+  for (const field of findAll(".reply-field")) fit(field);
+  markClamped();
+}
+
+/** @param {number} height */
+function setHeadHeight(height) {
+  headHeight = height;
+  contentScroller()?.style.setProperty("--head-h", `${height}px`);
+}
+
+function allDetails() {
+  return [...root.getElementsByTagName("details")];
+}
+
+function drawWhenWorkLapses() {
+  clearTimeout(workingTimer);
+  const c = shownCurrent();
+  const ends = c ? workingNow(c).map((entry) => entry.until) : [];
+  if (ends.length === 0) return;
+  // A timer that is set further ahead than it can count fires at once.
+  workingTimer = setTimeout(drawPage, Math.min(Math.min(...ends) - Date.now() + 50, 2 ** 31 - 1));
+}

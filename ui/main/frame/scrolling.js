@@ -1,0 +1,66 @@
+// Where the sidebar, the content and the agents pane are scrolled to after a drawing.
+
+/** @import { Requests } from "../feed/hold.js" */
+
+import { model } from "../../lib.js";
+import { find, fromBottom, scrollToBottom } from "../elements.js";
+import { cardInSight, holdCard } from "../feed/hold.js";
+import { notePane, placePane } from "../feed/pane.js";
+import { contentScroller, shownCurrent } from "../navigation.js";
+import { page } from "../state.js";
+
+/** Someone who reads this near the end follows new messages. */
+const NEAR_BOTTOM = 80;
+
+/** @param {Requests} requests */
+export function noteScroll({ hold }) {
+  const content = contentScroller();
+  return {
+    sideTop: find(".side-scroll")?.scrollTop ?? 0,
+    contentTop: content?.scrollTop ?? 0,
+    atBottom: !content || fromBottom(content) < NEAR_BOTTOM,
+    hold: page.toBottom || !content ? undefined : (hold ?? cardInSight(content)),
+    pane: notePane(),
+  };
+}
+
+/**
+ * @param {ReturnType<typeof noteScroll>} noted
+ * @param {Requests} requests
+ * @returns {"page changed" | undefined} Holding a card in place may take blank space that the drawing did not have.
+ */
+export function restoreScroll({ sideTop, contentTop, atBottom, hold, pane }, { beforeScroll, afterScroll }) {
+  const side = find(".side-scroll");
+  const content = contentScroller();
+  if (!side || !content) return;
+  const c = shownCurrent();
+  scrollBack(side, sideTop);
+
+  beforeScroll?.();
+  if (c && atBottom) scrollToBottom(content);
+  else scrollBack(content, contentTop);
+  jumpIfAsked();
+  const spaceAdded = c && hold && holdCard(c, content, hold);
+  afterScroll?.();
+
+  placePane(pane);
+  return spaceAdded ? "page changed" : undefined;
+}
+
+/** The wish to see the newest message stands until the messages are there. */
+export function jumpIfAsked() {
+  const content = contentScroller();
+  const c = page.toBottom && shownCurrent();
+  if (!content || !c) return;
+  scrollToBottom(content);
+  if (model.messages[c.id]) page.toBottom = false;
+}
+
+/**
+ * Setting a position, even the same one, stops a scroll that is under way.
+ * @param {HTMLElement} scroller
+ * @param {number} top
+ */
+function scrollBack(scroller, top) {
+  if (scroller.scrollTop !== top) scroller.scrollTop = top;
+}

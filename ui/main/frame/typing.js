@@ -1,0 +1,79 @@
+// The page's fields: what is typed is kept, what depends on it follows without a drawing, and each has its keys.
+
+import { letIn } from "../account.js";
+import { addPerson, closeAdding, followAddField, takeSuggestion } from "../current/adding.js";
+import { followComposer, sendIn } from "../current/composer.js";
+import { movePick, pickedAddress, showSuggestions, suggestedPeople } from "../current/suggestions.js";
+import { followField } from "../dependent-buttons.js";
+import { find } from "../elements.js";
+import { guideMake } from "../first-run/guide.js";
+import { makeFirst } from "../first-run/home.js";
+import { addToPeople, cancelNewWith, makeWith } from "../people/actions.js";
+import { fields, nav } from "../state.js";
+import { root } from "./root.js";
+
+/**
+ * @typedef {object} FieldKey
+ * @property {string} field A `data-field` name, up to its colon.
+ * @property {string} key
+ * @property {(event: KeyboardEvent) => unknown} [when]
+ * @property {() => unknown} run
+ * @property {boolean} [instead] The key does nothing else.
+ */
+
+const shownID = () => nav.currentID ?? "";
+const suggesting = () => suggestedPeople().length > 0;
+const takePicked = () => takeSuggestion(pickedAddress() ?? "");
+
+/**
+ * The first that matches takes the key.
+ * @type {FieldKey[]}
+ */
+const FIELD_KEYS = [
+  { field: "first", key: "Enter", run: () => (find(".guide") ? guideMake() : makeFirst()) },
+  { field: "send", key: "Enter", when: (event) => !event.shiftKey, run: () => sendIn(shownID()), instead: true },
+  { field: "add", key: "ArrowDown", when: suggesting, run: () => movePick(1), instead: true },
+  { field: "add", key: "ArrowUp", when: suggesting, run: () => movePick(-1), instead: true },
+  { field: "add", key: "Enter", when: pickedAddress, run: takePicked, instead: true },
+  { field: "add", key: "Tab", when: pickedAddress, run: takePicked, instead: true },
+  { field: "add", key: "Enter", run: () => addPerson(shownID()) },
+  { field: "add", key: "Escape", run: closeAdding },
+  { field: "people-add", key: "Enter", run: addToPeople },
+  { field: "new-with", key: "Enter", run: makeWith },
+  { field: "new-with", key: "Escape", run: cancelNewWith },
+  { field: "approve", key: "Enter", run: letIn },
+];
+
+export function listenToFields() {
+  root.addEventListener("input", onInput);
+  root.addEventListener("keydown", onKey);
+  root.addEventListener("focusin", (event) => fieldOf(event) === "add" && showSuggestions());
+  root.addEventListener("focusout", (event) => fieldOf(event) === "add" && showSuggestions(false));
+}
+
+/** @param {Event} event */
+function fieldOf({ target }) {
+  return target instanceof HTMLElement ? target.dataset.field : undefined;
+}
+
+/** @param {Event} event */
+function onInput(event) {
+  const name = fieldOf(event);
+  if (!name) return;
+  fields[name] = /** @type {HTMLInputElement} */ (event.target).value;
+  if (name.startsWith("send:")) followComposer(name.slice("send:".length));
+  else if (name === "add") followAddField();
+  else followField(name);
+}
+
+/** @param {KeyboardEvent} event */
+function onKey(event) {
+  // The key that confirms composed text comes after the composing has ended, marked only by this code.
+  if (event.isComposing || event.keyCode === 229) return;
+  const field = fieldOf(event)?.split(":")[0];
+  const rule = FIELD_KEYS.find(
+    (each) => each.field === field && each.key === event.key && (!each.when || each.when(event)),
+  );
+  if (rule?.instead) event.preventDefault();
+  rule?.run();
+}

@@ -1,0 +1,26 @@
+// The sidebar's Currents, newest first.
+
+import { html, lastAt, listTime, model, preview, sortedCurrents, unread } from "../../lib.js";
+import { shownCurrent, signedIn } from "../navigation.js";
+
+export function currentRows() {
+  if (!model.currents) return signedIn() && html`<div class="side-note muted">Loading…</div>`;
+  const shown = shownCurrent();
+  return sortedCurrents().map((c) => currentRow(c, c === shown));
+}
+
+/**
+ * @param {import("../../lib/records.js").Current} c
+ * @param {boolean} picked
+ */
+function currentRow(c, picked) {
+  const news = unread(c);
+  const at = lastAt(c);
+  return html`
+    <button type="button" class="side-row current-row${picked && " picked"}" data-current="${c.id}" data-key="${c.id}">
+      <span class="row-name${news > 0 && " unread"}">${c.name}</span>
+      <span class="row-time${news > 0 && " unread-time"}">${at > 0 && listTime(at)}</span>
+      <span class="row-preview">${preview(c)}</span>
+      ${news > 0 && html`<span class="unread-dot" title="${news} new"></span>`}
+    </button>`;
+}
