@@ -1,0 +1,98 @@
+#include "main/tool/installer.h"
+
+#include <arpa/inet.h>
+
+#include <mutex>
+
+#include "base/clock.h"
+#include "base/process.h"
+#include "base/system_paths.h"
+#include "main/tool/locator.h"
+#include "platform/agent_environment.h"
+#include "platform/system_actions.h"
+#include "signals/relay.h"
+#include "signals/signal_queue.h"
+
+namespace tolvan {
+namespace {
+
+constexpr std::chrono::seconds BETWEEN_ATTEMPTS{60};
+
+// When the last attempt began. The lock is held for the whole of one.
+struct {
+    std::mutex lock;
+    std::optional<std::chrono::nanoseconds> began;
+} LAST_FETCH;
+
+bool is_loopback(const std::string& host) {
+    std::array<unsigned char, 4> address{};
+    if (::inet_pton(AF_INET, host.c_str(), address.data()) == 1) return address[0] == 127;
+    return host == "localhost" || host == "[::1]";
+}
+
+std::string_view without_port(std::string_view authority) {
+    const size_t last = authority.find_last_not_of("0123456789");
+    return last != std::string_view::npos && authority[last] == ':' ? authority.substr(0, last) : authority;
+}
+
+bool runs(const Path& program, const Arguments& arguments) {
+    return output_succeeded(run_to_end(quiet({program, arguments})));
+}
+
+bool download(const std::string& url, const Path& file) {
+    // The curl of a run that was killed may still be writing to the old file.
+    remove_path(file);
+    return is_trusted_source(url) &&
+           runs(system_paths().curl, {"-fsSL", "--retry", "2", "--proto-redir", "=https", "-o", file, url});
+}
+
+void record_failure(const char* step) { record_signal("app_tov_unusable", {{"step", step}}); }
+
+std::optional<Path> fetch_tov() {
+    const auto folder = tov_bin_dir();
+    if (!make_directories(folder)) return std::nullopt;
+
+    const auto temporary = folder / "tov.download";
+    const auto give_up = [&](const char* step) {
+        remove_path(temporary);
+        record_failure(step);
+        return std::nullopt;
+    };
+    if (!download(site_base() + "/download/tov-macos", temporary)) return give_up("download");
+    if (!make_executable(temporary) || !runs(temporary, {"--version"})) return give_up("run");
+
+    auto installed = folder / "tov";
+    if (!rename_path(temporary, installed)) {
+        record_failure("install");
+        return std::nullopt;
+    }
+    // The application can use the tool even when its own set-up fails.
+    if (!runs(installed, {"install"})) record_failure("path");
+    // Signals have had nobody to take them until now.
+    signal_flush_thread();
+    return installed;
+}
+
+}  // namespace
+
+std::optional<Path> find_or_fetch_tov() {
+    if (auto found = find_tov()) return found;
+    const std::lock_guard lock(LAST_FETCH.lock);
+    // Whoever held the lock may have installed it.
+    if (auto found = find_tov()) return found;
+
+    const auto now = the_clock().uptime();
+    if (LAST_FETCH.began && now - *LAST_FETCH.began < BETWEEN_ATTEMPTS) return std::nullopt;
+    LAST_FETCH.began = now;
+    return fetch_tov();
+}
+
+bool is_trusted_source(std::string_view url) {
+    if (url.starts_with("https://")) return true;
+    constexpr std::string_view PLAIN = "http://";
+    if (!url.starts_with(PLAIN)) return false;
+    url.remove_prefix(PLAIN.size());
+    return is_loopback(std::string(without_port(url.substr(0, url.find('/')))));
+}
+
+}  // namespace tolvan

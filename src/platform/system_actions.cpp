@@ -1,0 +1,48 @@
+#include "platform/system_actions.h"
+
+#include "base/process.h"
+#include "base/text.h"
+#include "platform/desktop_programs.h"
+
+namespace tolvan {
+namespace {
+
+std::optional<Child> start_first_of(const std::vector<Command>& candidates, Streams streams = INHERITED) {
+    for (const auto& command : candidates) {
+        if (auto child = start_child(command, streams)) return std::move(*child);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> pick_folder(const std::string& prompt) {
+    auto chooser = start_first_of(folder_choosers(prompt), CAPTURED);
+    if (!chooser) return std::nullopt;
+    const auto ended = chooser->wait();
+    if (!output_succeeded(ended)) return std::nullopt;
+    auto folder = lossy_utf8(without_trailing_slashes(trimmed(ended->standard_output)));
+    if (folder.empty()) return std::nullopt;
+    return folder;
+}
+
+void launch_terminal() { start_first_of(terminals()); }
+
+void open_path(const Path& path) {
+    if (!path_exists(path)) return;
+    const bool looks_like_an_option = path.native().starts_with('-');
+    start_first_of(openers(looks_like_an_option ? "." / path : path));
+}
+
+void open_external(const std::string& url) {
+    if (url.starts_with("https://") || url.starts_with("http://")) start_first_of(openers(url));
+}
+
+bool make_executable(const Path& path) {
+    if (!path_exists(path)) return false;
+    std::error_code error;
+    std::filesystem::permissions(path, std::filesystem::perms{0755}, error);
+    return !error;
+}
+
+}  // namespace tolvan
