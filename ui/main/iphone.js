@@ -14,7 +14,7 @@ const RENEW_NO_SOONER_THAN = 5000;
 
 /**
  * Null while the link is being asked for.
- * @type {{link?: string, expires?: number, problem?: string} | null}
+ * @type {import("../lib/records.js").Outcome | null}
  */
 let phone = null;
 let phoneTimer = 0;

@@ -4,8 +4,7 @@ import { boundSessions, defaultSeed, seedChoices, vendorName } from "../../lib.j
 import { render, whileBusy } from "../render.js";
 import { notes, problems } from "../state.js";
 
-/** @import { Current, SeedChoice } from "../../lib/records.js" */
-/** @typedef {string | {problem?: string, note?: string} | null} Answer Words are a problem. */
+/** @import { Current, Outcome, SeedChoice } from "../../lib/records.js" */
 
 const STARTING_FOR = 30000;
 
@@ -42,7 +41,7 @@ export function startedNow(id) {
 /**
  * Runs a change to a Current's sessions and shows its answer under the sessions line.
  * @param {string} id
- * @param {() => Promise<Answer>} action
+ * @param {() => Promise<Outcome | string | null>} action A text is a problem.
  * @param {boolean} [opens] False for an action that takes a session away.
  */
 export async function bindDo(id, action, opens = true) {
