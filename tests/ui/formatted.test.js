@@ -1,0 +1,74 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { loadedPage } from "./support/page.js";
+import { current, LEO, ME, MIA, message } from "./support/records.js";
+
+const PEOPLE = [ME, MIA, LEO, { email: "leo.ek@example.com" }, { email: "x@example.com", name: 'Åsa <b>"' }];
+
+const link = (target, label = target) => `<a href="${target}" data-url="${target}">${label}</a>`;
+const MIA_PILL = `<strong class="mention " title="${MIA.email}">@Mia</strong>`;
+const format = (lib, text) => String(lib.formatted(text, lib.mentionsIn(text, PEOPLE)));
+
+test("a message's light formatting", async (t) => {
+  const { lib } = await loadedPage(t);
+  const cases = [
+    ['<img src="x">', "&#60;img src=&#34;x&#34;&#62;"],
+    ["**a** *b* _c_ `*d*`", "<strong>a</strong> <em>b</em> <em>c</em> <code>*d*</code>"],
+    ["snake_case_name 2*3*4 *a\nb*", "snake_case_name 2*3*4 *a\nb*"],
+    ["See a.io/_b_/c.", `See ${link("https://a.io/_b_/c", "a.io/_b_/c")}.`],
+    ["(https://a.io/b_(c)).", `(${link("https://a.io/b_(c)")}).`],
+    ['**"www.a.io"**', `<strong>&#34;${link("https://www.a.io", "www.a.io")}&#34;</strong>`],
+    ["Https://a.io/?b&", link("https://a.io/?b&#38;", "Https://a.io/?b&#38;")],
+    ["a.io and/or me@a.io/b -a.io/b a..io/b 1.2/3 www...", "a.io and/or me@a.io/b -a.io/b a..io/b 1.2/3 www..."],
+    ["`https://a.io`", "<code>https://a.io</code>"],
+    ["[x] [_a_](https://a.io/b) [c](javascript:d)", `[x] ${link("https://a.io/b", "_a_")} [c](javascript:d)`],
+    ["[a](http://b [c](http://d)", `[a](${link("http://b")} ${link("http://d", "c")}`],
+    ["[ask @Mia `now`](https://a.io)", link("https://a.io", `ask ${MIA_PILL} <code>now</code>`)],
+    ["[a](https://a.io/`b`)", `[a](${link("https://a.io/")}<code>b</code>)`],
+    ["`a` \u00000\u0000 \u00010\u0002", "<code>a</code> \ufffd0\ufffd \ufffd0\ufffd"],
+    [`*@${MIA.email}* @ada`, `<em>${MIA_PILL}</em> <strong class="mention me" title="${ME.email}">@ada</strong>`],
+  ];
+  for (const [text, expected] of cases) assert.equal(format(lib, text), expected);
+  assert.equal(String(lib.formatted("@Mia")), "@Mia");
+  assert.equal(format(lib, "@Mia"), MIA_PILL, "the same text with other marks");
+});
+
+test("no mixture of signs gives other markup, or markup inside an address", async (t) => {
+  const { lib } = await loadedPage(t);
+  const signs = [..."[]()*_`<>\"'& \n0\0\u0001\u0002", "](", "**", "https://", "a.io/", " @Mia ", '_@Åsa <b>" ', "$1"];
+  const allowed =
+    /<\/?(strong|em|code)>|<\/a>|<strong class="mention (me)?" title="[^"<>]*">|<a href="(https?:\/\/[^"<>\s]+)" data-url="\3">/g;
+  let seed = 1;
+  const random = (below) => {
+    seed = (seed * 48271) % 2147483647;
+    return seed % below;
+  };
+  for (let round = 0; round < 50000; round++) {
+    const text = Array.from({ length: 14 }, () => signs[random(signs.length)]).join("");
+    assert.doesNotMatch(format(lib, text).replace(allowed, ""), /[<>"]|[^\P{Cc}\n]/u, JSON.stringify(text));
+  }
+});
+
+test("mentions follow the relay's rule", async (t) => {
+  const { lib } = await loadedPage(t);
+  const cases = [
+    ["@mia's plan, (@MIA). “@Mia Berg”", ["@mia mia", "@MIA mia", "@Mia Berg mia"]],
+    ["@Mia Bergman and @åsa", ["@Mia mia", "@åsa x"]],
+    ["@Leo, @Leo Holm, @Leo Ek’s", ["@Leo Holm leo", "@Leo Ek leo.ek"]],
+    ["@Leo.Ek@example.com!", ["@Leo.Ek@example.com leo.ek"]],
+    ["@Mia.com x@Mia @Mia-Li @Miam @", []],
+    ["` @Mia ` ```\n@Mia\n``` ` @Ada\n``` @Mia", ["@Ada ada"]],
+  ];
+  for (const [text, expected] of cases) {
+    const described = ({ at, length, person }) => `${text.slice(at, at + length)} ${person.email.split("@")[0]}`;
+    assert.deepEqual(lib.mentionsIn(text, PEOPLE).map(described), expected);
+  }
+  assert.deepEqual(lib.mentionsIn("@Mia Berg", [MIA, { ...MIA, email: "other@example.com" }]), []);
+});
+
+test("only mentions that the relay confirmed are marked", async (t) => {
+  const { lib } = await loadedPage(t);
+  const said = message(1, { text: `@${ME.email} @${MIA.email}`, mentions: [MIA.email.toUpperCase()] });
+  assert.equal(lib.named(said, current("c1")), `@${ME.email} @Mia`);
+  assert.equal(lib.mentionOf(said, current("c1", { people: [ME] })), null);
+});
