@@ -1,0 +1,135 @@
+#include "main/tool/installer.h"
+
+#include <thread>
+
+#include "base/system_paths.h"
+#include "main/tool/locator.h"
+#include "main/tool/runner.h"
+#include "signals/queue_files.h"
+#include "signals/signal_queue.h"
+#include "support/fake_clock.h"
+#include "support/loopback_server.h"
+#include "support/sandbox.h"
+
+namespace tolvan::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Installer : public Sandbox {
+  protected:
+    Installer() {
+        ::setenv("TOLVAN_BASE", (server.address() + "//").c_str(), 1);
+        deliver_signals_through({.find = find_tov, .command = tov_command});
+    }
+
+    void offer_tool(std::string_view body) { server.answer_with({.body = *read_file(stand_in(root / "tov", body))}); }
+
+    void expect_failure_at(const std::string& step) {
+        EXPECT_EQ(run_tov({"status"}), std::unexpected("tov isn't installed."));
+        EXPECT_THAT(read_file(pending_path()).value_or(""),
+                    HasSubstr(R"("step":")" + step + R"("},"type":"app_tov_unusable"})"));
+        EXPECT_FALSE(is_file(installed));
+    }
+
+    bool queue_is_delivered() const {
+        return eventually([&] { return std::filesystem::is_empty(pending_path().parent_path()); });
+    }
+
+    FakeClock clock;
+    LoopbackServer server{{.status = 404}};
+    const Path installed = home / ".local/bin/tov";
+    const Path temporary = home / ".local/bin/tov.download";
+};
+
+TEST_F(Installer, OneDownloadServesEveryCallerAndTheWaitingSignals) {
+    offer_tool(R"(echo "$1$TOV_SESSION"; [ -z "$TOV_SESSION" ])");
+    ::setenv("TOV_SESSION", "an agent's", 1);
+    put(pending_path(), R"({"at":1800000000000,"type":"earlier"})");
+
+    std::vector<std::thread> callers;
+    for (int i = 0; i < 8; ++i) {
+        callers.emplace_back([word = std::to_string(i)] { EXPECT_EQ(run_tov({word}), word + "\n"); });
+    }
+    for (auto& caller : callers) caller.join();
+
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_THAT(server.requests()[0].head, testing::StartsWith("GET /download/tov-macos "));
+    EXPECT_TRUE(is_file(installed) && !path_exists(temporary));
+    ASSERT_TRUE(queue_is_delivered());
+    const auto runs = runs_of("tov");
+    EXPECT_EQ(runs.size(), 11);
+    EXPECT_EQ(runs.at(0), Arguments{"--version"});
+    EXPECT_THAT(runs, Contains(Arguments{"install"}));
+    EXPECT_THAT(runs, Contains(Contains("earlier")));
+}
+
+TEST_F(Installer, AFailedDownloadIsNotRepeatedForAMinute) {
+    expect_failure_at("download");
+    offer_tool("");
+    clock.advance(59'999ms);
+    EXPECT_EQ(find_or_fetch_tov(), std::nullopt);
+    EXPECT_EQ(server.requests().size(), 1);
+    clock.advance(1ms);
+    EXPECT_EQ(find_or_fetch_tov(), installed);
+    EXPECT_TRUE(eventually([&] {
+        flush_signals();
+        return std::filesystem::is_empty(pending_path().parent_path());
+    }));
+}
+
+TEST_F(Installer, ADownloadThatDoesNotRunIsDeleted) {
+    offer_tool("exit 1");
+    expect_failure_at("run");
+    EXPECT_FALSE(path_exists(temporary));
+}
+
+TEST_F(Installer, ADownloadThatCannotBeMovedIsLeft) {
+    offer_tool("");
+    make_directories(installed);
+    expect_failure_at("install");
+    EXPECT_TRUE(is_file(temporary));
+}
+
+TEST_F(Installer, AToolWhoseSetUpFailsIsUsedAndTold) {
+    offer_tool(R"([ "$1" != install ])");
+    EXPECT_EQ(run_tov({"status"}), "");
+    ASSERT_TRUE(eventually([&] { return runs_of("tov").size() == 4; }) && queue_is_delivered());
+    EXPECT_THAT(runs_of("tov"), Contains(Contains(R"({"app":"0.15.1","step":"path"})")));
+}
+
+TEST_F(Installer, ARedirectAwayFromTlsIsNotFollowed) {
+    const LoopbackServer elsewhere({.body = "#!/bin/sh\n"});
+    server.answer_with({.status = 302, .location = elsewhere.address() + "/tov"});
+    expect_failure_at("download");
+    EXPECT_TRUE(elsewhere.requests().empty());
+}
+
+TEST_F(Installer, CurlIsStartedOnlyForATrustedSource) {
+    system_paths().curl = stand_in(bin / "curl", "exit 1");
+    for (const char* base : {"http://site.example", "https://site.example"}) {
+        ::setenv("TOLVAN_BASE", base, 1);
+        expect_failure_at("download");
+        clock.advance(1min);
+    }
+    EXPECT_THAT(runs_of("curl"), ElementsAre(Arguments{"-fsSL", "--retry", "2", "--proto-redir", "=https", "-o",
+                                                       temporary, "https://site.example/download/tov-macos"}));
+}
+
+TEST(TrustedSource, IsTlsOrThisComputer) {
+    for (const char* url :
+         {"https://a.example/x", "http://localhost/x", "http://127.9.0.1:80/x", "http://[::1]:8/x", "http://[::1]/x"}) {
+        EXPECT_TRUE(is_trusted_source(url)) << url;
+    }
+    for (const char* url : {"/x", "-K/x", "a.example/x", "file:///x", "ftp://localhost/x", "http://10.0.0.1/x",
+                            "http://localhost.a.example/x", "http://127.0.0.1.a.example/x", "http://127.0.0.999/x",
+                            "http://localhost:80@a.example/x", "http://a.example#@localhost/x", "http:///localhost"}) {
+        EXPECT_FALSE(is_trusted_source(url)) << url;
+    }
+}
+
+}  // namespace
+}  // namespace tolvan::test

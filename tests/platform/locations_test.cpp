@@ -1,0 +1,73 @@
+#include "base/system_paths.h"
+#include "platform/agent_apps.h"
+#include "platform/bundle.h"
+#include "platform/disk_images.h"
+#include "platform/tov_home.h"
+#include "support/sandbox.h"
+
+namespace tolvan::test {
+namespace {
+
+using testing::ElementsAre;
+using Locations = Sandbox;
+
+TEST_F(Locations, DataDirectoryIsTakenAsItIsGiven) {
+    for (const char* chosen : {"/tmp/x", "~/x ", ""}) {
+        ::setenv("TOV_HOME", chosen, 1);
+        EXPECT_EQ(tov_home(), chosen);
+    }
+    ::unsetenv("TOV_HOME");
+    EXPECT_EQ(tov_home(), home / ".tov");
+    ::unsetenv("HOME");
+    EXPECT_EQ(tov_home(), ".tov");
+}
+
+TEST_F(Locations, BundleIdentifierNeedsAnAnswerAndSuccess) {
+    EXPECT_EQ(bundle_identifier("/A b.app"), std::nullopt);
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"echo ' org.example.app'", "org.example.app"},
+        {"echo 'Does Not Exist'; exit 1", std::nullopt},
+        {"echo", std::nullopt},
+    };
+    for (const auto& [body, identifier] : cases) {
+        stand_in(system_paths().plist_buddy, body);
+        EXPECT_EQ(bundle_identifier("/A b.app"), identifier) << body;
+    }
+    EXPECT_THAT(runs_of("PlistBuddy").at(0),
+                ElementsAre("-c", "Print :CFBundleIdentifier", "/A b.app/Contents/Info.plist"));
+}
+
+TEST_F(Locations, MountedImagesSkipWhateverHasAnotherShape) {
+    stand_in(bin / "hdiutil", "cat \"$HOME/info\"");
+    stand_in(bin / "plutil", "cat; exit 1");
+    put(home / "info", R"({"images": [
+        7, {"system-entities": [{"mount-point": "/Volumes/Nameless"}]},
+        {"image-path": "/a.dmg", "system-entities": [{}, {"mount-point": "/Volumes/A"}, 1, {"mount-point": "/Volumes/B"}]},
+        {"image-path": "/b.dmg", "system-entities": {"x": {"mount-point": "/Volumes/C"}}}]})");
+    EXPECT_THAT(mounted_images(),
+                ElementsAre(MountedImage{"/Volumes/A", "/a.dmg"}, MountedImage{"/Volumes/B", "/a.dmg"}));
+    EXPECT_THAT(runs_of("hdiutil"), ElementsAre(Arguments{"info", "-plist"}));
+    EXPECT_THAT(runs_of("plutil"), ElementsAre(Arguments{"-convert", "json", "-o", "-", "-"}));
+
+    for (const auto& info : Arguments{"", "[]", R"({"images": 1})", std::string(100'000, '[')}) {
+        put(home / "info", info);
+        EXPECT_TRUE(mounted_images().empty());
+    }
+}
+
+TEST_F(Locations, AgentAppsAreLookedForInBothFolders) {
+    const std::pair<Path, const char*> cases[] = {
+        {system_paths().applications / "Other.app", R"({"chatgpt":false,"claude":false})"},
+        {system_paths().applications / "Codex.app", R"({"chatgpt":true,"claude":false})"},
+        {home / "Applications/ChatGPT.app", R"({"chatgpt":true,"claude":false})"},
+        {home / "Applications/Claude.app", R"({"chatgpt":false,"claude":true})"},
+    };
+    for (const auto& [app, answer] : cases) {
+        make_directories(app);
+        EXPECT_EQ(json_text(detect_agent_apps()), answer) << app;
+        remove_path(app);
+    }
+}
+
+}  // namespace
+}  // namespace tolvan::test

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "base/descriptor.h"
+
+namespace tolvan::test {
+
+struct HttpRequest {
+    // As in "GET /path HTTP/1.1", then the headers.
+    std::string head;
+    std::string body;
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string body;
+    std::string location;
+};
+
+// Just enough HTTP for the real curl, one request at a time, on a free port of this computer.
+class LoopbackServer {
+  public:
+    explicit LoopbackServer(HttpResponse response = {});
+    ~LoopbackServer();
+
+    // As in "http://127.0.0.1:1234".
+    const std::string& address() const { return address_; }
+    void answer_with(HttpResponse response);
+    std::vector<HttpRequest> requests() const;
+
+  private:
+    void serve(const Descriptor& connection);
+
+    Descriptor listener_;
+    Pipe stop_;
+    std::string address_;
+    mutable std::mutex lock_;
+    HttpResponse response_;
+    std::vector<HttpRequest> requests_;
+    std::thread thread_;
+};
+
+}  // namespace tolvan::test
