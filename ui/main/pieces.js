@@ -1,13 +1,10 @@
 // Small pieces that several screens of the main window draw.
 
-import { health, html } from "../lib.js";
+import { capitalised, health, html } from "../lib.js";
 import { healthBanner } from "../ui.js";
 import { notes, problems } from "./state.js";
 
-/** @param {string} text */
-export function sentence(text) {
-  return text.charAt(0).toUpperCase() + text.slice(1);
-}
+export const sentence = capitalised;
 
 /** @param {string} problem */
 export function errorLine(problem) {
