@@ -1,0 +1,92 @@
+#include "host/gtk/web_view.h"
+
+#include <memory>
+
+#include "host/gtk/objects.h"
+#include "shell/page_address.h"
+
+namespace tolvan::gtk {
+namespace {
+
+std::string posted_text(JSCValue* value) {
+    if (!jsc_value_is_string(value)) return "";
+    const Owned<GBytes, g_bytes_unref> bytes(jsc_value_to_string_as_bytes(value));
+    gsize size = 0;
+    const auto* data = bytes ? static_cast<const char*>(g_bytes_get_data(bytes.get(), &size)) : nullptr;
+    return {data, data + size};
+}
+
+shell::PageReply reply_to(JSCValue* message, WebKitScriptMessageReply* pending) {
+    const std::shared_ptr<JSCContext> context(g_object_ref(jsc_value_get_context(message)), g_object_unref);
+    const std::shared_ptr<WebKitScriptMessageReply> reply(webkit_script_message_reply_ref(pending),
+                                                          webkit_script_message_reply_unref);
+    return [context, reply](const std::string& text) {
+        const Owned<JSCValue> value(jsc_value_new_string(context.get(), text.c_str()));
+        webkit_script_message_reply_return_value(reply.get(), value.get());
+    };
+}
+
+void open_bridge(WebKitWebView* view, const std::string& label, const std::string& page_script,
+                 shell::HostListener& listener) {
+    WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
+    const Owned<WebKitUserScript, webkit_user_script_unref> script(
+        webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    webkit_user_content_manager_add_script(content, script.get());
+
+    connect(content, "script-message-with-reply-received",
+            [view, label, &listener](WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply) {
+                const char* url = webkit_web_view_get_uri(view);
+                listener.message_posted({.window = label, .url = url ? url : "", .text = posted_text(value)},
+                                        reply_to(value, reply));
+                return true;
+            });
+    webkit_user_content_manager_register_script_message_handler_with_reply(content, shell::MESSAGE_HANDLER, nullptr);
+}
+
+bool is_refused(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, shell::HostListener& listener) {
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+        return type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
+    }
+    auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    return !listener.may_navigate(webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+}
+
+// The engine's menu is welcome for text. Elsewhere it offers Back, Reload and the like, which belong to a browser.
+bool refuse_browser_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult* target) {
+    return !webkit_hit_test_result_context_is_editable(target) && !webkit_hit_test_result_context_is_selection(target);
+}
+
+void set_background(WebKitWebView* view, const shell::WindowDefinition& definition) {
+    if (!definition.transparent && !definition.background) return;
+    const auto colour = definition.transparent ? shell::Colour{.alpha = 0} : *definition.background;
+    const GdkRGBA rgba{colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, colour.alpha / 255.0};
+    webkit_web_view_set_background_color(view, &rgba);
+}
+
+}  // namespace
+
+WebKitWebView* make_web_view(WebKitWebContext* context, WebKitWebView* sibling,
+                             const shell::WindowDefinition& definition, const std::string& page_script,
+                             shell::HostListener& listener) {
+    const Owned<WebKitUserContentManager> content(webkit_user_content_manager_new());
+    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", sibling ? nullptr : context,
+                                              "related-view", sibling, "user-content-manager", content.get(), nullptr));
+    set_background(view, definition);
+    open_bridge(view, definition.label, page_script, listener);
+
+    connect(view, "decide-policy",
+            [&listener](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
+                const bool refused = is_refused(decision, type, listener);
+                if (refused) webkit_policy_decision_ignore(decision);
+                return refused;
+            });
+    connect(view, "context-menu", refuse_browser_menu);
+    connect(view, "web-process-terminated",
+            [label = definition.label, &listener](WebKitWebView*, WebKitWebProcessTerminationReason) {
+                listener.web_process_ended(label);
+            });
+    return view;
+}
+
+}  // namespace tolvan::gtk

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tolvan::test {
+
+// Serves requests on descriptor 3, one JSON object a line, once the event loop runs; each is answered with its `id`
+// and a `value` or an `error`. A request names a `window`. With a `script`, the body of an async function that
+// returns a text, it runs that in the window's page; without, it asks for the window's state.
+void start_remote_control();
+
+}  // namespace tolvan::test

@@ -1,0 +1,82 @@
+import { mkdirSync } from "node:fs";
+import { dirname } from "node:path";
+import { BAR_HEIGHT } from "./start.js";
+import { waitUntil } from "./wait.js";
+
+const BUTTONS = { left: 1, middle: 2, right: 3 };
+const ENTITIES = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'", "#39": "'" };
+
+export const centreOf = ({ x, y, width, height }) => ({ x: x + width / 2, y: y + height / 2 });
+
+/** What a person at a private desktop can see and do. */
+export function controlsFor({ run, start, notificationService }) {
+  const pointerTo = ({ x, y }) => ["mousemove", Math.round(x), Math.round(y)];
+
+  /** The application's windows that are mapped, with their places on the screen. */
+  async function windows() {
+    const tree = await run("xwininfo", "-root", "-tree");
+    const lines = tree.matchAll(/(0x\w+) .*: \("\w+" "Tolvan"\) +(\d+)x(\d+)\S+ +\+(-?\d+)\+(-?\d+)/g);
+    const all = [...lines].map(async ([, id, ...numbers]) => {
+      const [width, height, x, y] = numbers.map(Number);
+      const [state, properties] = await Promise.all([
+        run("xwininfo", "-id", id),
+        run("xprop", "-id", id, "WM_WINDOW_ROLE", "_NET_WM_NAME"),
+      ]).catch(() => ["", ""]);
+      const property = (name) => properties.match(new RegExp(`${name}\\S* = "(.*)"`))?.[1];
+      const window = { id, label: property("WM_WINDOW_ROLE"), title: property("_NET_WM_NAME"), x, y, width, height };
+      return state.includes("IsViewable") ? [window] : [];
+    });
+    return (await Promise.all(all)).flat();
+  }
+
+  const controls = {
+    run,
+    windows,
+    /** `{ id, title, x, y, width, height }` while the window is on the screen. */
+    window: async (label) => (await windows()).find((window) => window.label === label),
+    trayIcon: () =>
+      waitUntil(async () => (await windows()).find(({ label, y, width }) => !label && y < BAR_HEIGHT && width > 1)),
+
+    moveTo: (point) => run("xdotool", ...pointerTo(point)),
+    clickAt: (point, { button = "left", count = 1 } = {}) =>
+      run("xdotool", ...pointerTo(point), "click", "--delay", 0, "--repeat", count, BUTTONS[button]),
+    clickTray: async (options) => controls.clickAt(centreOf(await controls.trayIcon()), options),
+    clickWallpaper: () => controls.clickAt({ x: 2, y: 2 }),
+
+    /** Holds the left button down at `from` and moves on by `step`, again and again, until `done` holds. */
+    async drag(from, step, done) {
+      await run("xdotool", ...pointerTo(from), "mousedown", 1);
+      const moveOn = () => run("xdotool", "mousemove_relative", "--", step.x, step.y).then(done);
+      await waitUntil(moveOn, { what: String(done) }).finally(() => run("xdotool", "mouseup", 1));
+    },
+
+    /** Keys as xdotool names them: "Return", "super+comma". */
+    keys: (...keys) => run("xdotool", "key", "--delay", 0, ...keys),
+
+    clipboard: () => run("xclip", "-out", "-selection", "clipboard").catch(() => ""),
+    async setClipboard(text) {
+      start("sh", "-c", 'printf %s "$1" | xclip -quiet -selection clipboard', "sh", text);
+      await waitUntil(async () => (await controls.clipboard()) === text);
+    },
+
+    /** Every notification so far, oldest first. */
+    notifications() {
+      const printed = notificationService.output.matchAll(/\tsummary: '(.*?)'\n\tbody: '(.*?)'\n\ticon:/gs);
+      const plain = (markup) => markup.replace(/&(\w+|#\d+);/g, (entity, name) => ENTITIES[name] ?? entity);
+      return [...printed].map(([, title, body]) => ({ title, body: plain(body) }));
+    },
+    /** Clicks the oldest one that is still shown. */
+    async clickNotification() {
+      await waitUntil(async () => Number(await run("dunstctl", "count", "displayed")));
+      await run("dunstctl", "action", 0);
+    },
+
+    async screenshot(file, area) {
+      mkdirSync(dirname(file), { recursive: true });
+      const crop = area ? ["-crop", `${area.width}x${area.height}+${area.x}+${area.y}`, "+repage"] : [];
+      await run("import", "-silent", "-window", "root", ...crop, file);
+      return file;
+    },
+  };
+  return controls;
+}

@@ -1,0 +1,63 @@
+import { execFile } from "node:child_process";
+import { once } from "node:events";
+import { join } from "node:path";
+import { promisify } from "node:util";
+import { waitUntil } from "./wait.js";
+
+export const SCREEN = { width: 1440, height: 900 };
+export const BAR_HEIGHT = 26;
+
+const beside = (name) => new URL(name, import.meta.url).pathname;
+
+async function firstLine(child) {
+  const failed = once(child, "exit").then(() => Promise.reject(new Error(`${child.spawnfile}: ${child.output}`)));
+  const [text] = await Promise.race([once(child.stdout, "data"), failed]);
+  return text.trim();
+}
+
+/**
+ * Starts a private desktop in the scratch: a screen, a session bus, a window manager, a compositor and, unless they
+ * are turned off, a tray and a notification service. Its `env` sends a program there.
+ */
+export async function startDesktop(scratch, { tray = true, notifications = true, screen = SCREEN } = {}) {
+  const base = { PATH: process.env.PATH, HOME: scratch.root, LANG: "C.UTF-8" };
+  const screenOptions = ["-screen", "0", `${screen.width}x${screen.height}x24`, "-dpi", "96"];
+  const busOptions = [`--config-file=${beside("bus.conf")}`, `--address=unix:path=${join(scratch.root, "bus")}`];
+  const [display, bus] = await Promise.all([
+    firstLine(scratch.start("Xvfb", ["-displayfd", "1", "-nolisten", "tcp", "-noreset", ...screenOptions])),
+    firstLine(scratch.start("dbus-daemon", [...busOptions, "--nofork", "--print-address"], { env: base })),
+  ]);
+
+  const env = {
+    DISPLAY: `:${display}`,
+    DBUS_SESSION_BUS_ADDRESS: bus,
+    NO_AT_BRIDGE: "1",
+    GSETTINGS_BACKEND: "memory",
+    GIO_USE_VFS: "local",
+  };
+  const options = { env: { ...base, ...env } };
+  const start = (program, ...args) => scratch.start(program, args, options);
+  const run = async (program, ...args) => (await promisify(execFile)(program, args.map(String), options)).stdout;
+
+  async function startWindowManager() {
+    await firstLine(start("openbox", "--sm-disable", "--config-file", beside("openbox.xml"), "--startup", "echo up"));
+    start("xcompmgr", "-n");
+    if (!tray) return;
+    const place = ["--edge", "top", "--height", `${BAR_HEIGHT}`, "--padding", "0", "--align", "right"];
+    const look = ["--widthtype", "pixel", "--width", "420", "--transparent", "true", "--alpha", "0"];
+    start("trayer", ...place, ...look, "--tint", "0x202028", "--SetPartialStrut", "true");
+    await waitUntil(async () => (await run("xprop", "-root", "_NET_WORKAREA")).includes(`0, ${BAR_HEIGHT},`));
+  }
+
+  async function startNotificationService() {
+    const service = start("dunst", "-config", beside("dunstrc"), "-print");
+    await waitUntil(() => run("dunstctl", "count"));
+    return service;
+  }
+
+  const [, notificationService] = await Promise.all([
+    startWindowManager(),
+    notifications && startNotificationService(),
+  ]);
+  return { env, start, run, notificationService };
+}
