@@ -76,7 +76,7 @@ function invitationRow(invitations) {
 function machineRow(machine) {
   const sessions = openSessions(machine);
   const beyond = sessions.length - MOST_SESSIONS;
-  return html`<button class="panel-row" data-machine="${machine.id}">
+  return html`<button class="panel-row" data-machine="${machine.id}" data-key="machine:${machine.id}">
     <span class="row-center gap">
       <span class="side-icon computer${machine.online && " online"}">${icon(computerIcon(machine.name), 15)}</span>
       <span class="one-line strong">${machine.name}</span>

@@ -9,7 +9,7 @@ import { faces } from "./faces.js";
 export function currentCard(current) {
   const count = unread(current);
   const at = lastAt(current);
-  return html`<button class="card compact" data-current="${current.id}">
+  return html`<button class="card compact" data-current="${current.id}" data-key="${current.id}">
     <span class="face-slot">${faces(others(current), 22)}</span>
     <span class="grow">
       <span class="card-head">
