@@ -1,7 +1,7 @@
 // Every click on the main window's page. Menus and dialogs lie outside the page and handle their own.
 
 import { currentByID, reveal } from "../lib.js";
-import { handleCommonClick } from "../ui.js";
+import { action, data, follow, handleCommonClick } from "../ui.js";
 import { answerInvitation, letIn, notMine } from "./account.js";
 import { backToMachine, showSession } from "./computers/page.js";
 import { addGuess, addPerson, cancelAdding, openAdding, takeSuggestion } from "./current/adding.js";
@@ -23,7 +23,6 @@ import { under } from "./menus/placement.js";
 import { go, openCurrent, shownCurrent } from "./navigation.js";
 import { addToPeople, block, cancelNewWith, makeWith, openNewWith, openPeople } from "./people/actions.js";
 import { render } from "./render.js";
-import { data, follow } from "./routes.js";
 import { startAgent } from "./sessions/agent-button.js";
 import { removeSession, toggleSessions } from "./sessions/box.js";
 import { copyBringIn, toggleBringIn } from "./sessions/bring-in.js";
@@ -31,7 +30,7 @@ import { continueSession } from "./sessions/continue.js";
 import { seedMenu } from "./sessions/seed.js";
 import { page } from "./state.js";
 
-/** @import { Route } from "./routes.js" */
+/** @import { Route } from "../views/routes.js" */
 
 /**
  * In order: the first that matches takes the click.
@@ -106,15 +105,6 @@ function showAccount(open) {
 function openSettings() {
   showAccount(false);
   settings();
-}
-
-/**
- * @param {string} name The value of `data-action`.
- * @param {() => unknown} run
- * @returns {Route}
- */
-function action(name, run) {
-  return { selector: `[data-action="${name}"]`, run: () => run() };
 }
 
 /**

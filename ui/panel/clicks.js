@@ -1,22 +1,22 @@
 // What a click in the panel does. Nearly all of them lead to the main window.
 
 /** @import { OpenTarget } from "../lib/records.js" */
-/** @import { ClickRoute } from "../views/clicks.js" */
+/** @import { Route } from "../views/routes.js" */
 import { Brand, flushLog, invoke, refresh } from "../lib.js";
-import { handleCommonClick, routeClick, showMenu } from "../ui.js";
+import { action, data, follow, handleCommonClick, showMenu } from "../ui.js";
 
-/** @type {ClickRoute[]} */
+/** @type {Route[]} */
 const ROUTES = [
-  ['[data-action="refresh"]', () => refresh(true)],
-  ['[data-action="open"]', () => openMain({})],
-  ['[data-action="more"]', moreMenu],
-  ["[data-current]", ({ dataset }) => openMain({ current: dataset.current })],
-  ["[data-machine]", ({ dataset }) => openMain({ machine: dataset.machine })],
+  action("refresh", () => refresh(true)),
+  action("open", () => openMain({})),
+  { selector: '[data-action="more"]', run: moreMenu },
+  data("current", (current) => openMain({ current })),
+  data("machine", (machine) => openMain({ machine })),
 ];
 
-/** @param {Event} event */
+/** @param {MouseEvent} event */
 export function onClick(event) {
-  if (!handleCommonClick(event)) routeClick(event, ROUTES);
+  if (!handleCommonClick(event)) follow(ROUTES, event);
 }
 
 /** @param {OpenTarget} target */

@@ -1,15 +1,14 @@
 // The Settings dialog.
 
 import { email, html, loginItem, model, signIn, thisComputer, thisMachineName } from "../../lib.js";
-import { closeDialog, healthLine, showDialog, toggle } from "../../ui.js";
+import { closeDialog, follow, healthLine, showDialog, toggle } from "../../ui.js";
 import { signedIn } from "../navigation.js";
 import { disabledIf, kv } from "../pieces.js";
 import { render } from "../render.js";
-import { follow } from "../routes.js";
 import { page } from "../state.js";
 import { confirmDeleteAccount, confirmSignOut } from "./account.js";
 
-/** @type {import("../routes.js").Route[]} */
+/** @type {import("../../views/routes.js").Route[]} */
 const ROUTES = [
   { selector: "[data-toggle=login-item]", run: flipLoginItem },
   { selector: "[data-sign-out]", run: confirmSignOut },

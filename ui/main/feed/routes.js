@@ -1,12 +1,12 @@
 // What a click in the feed or in the agents pane does. The first route that matches takes it.
 
-/** @import { Route } from "../routes.js" */
+/** @import { Route } from "../../views/routes.js" */
 
 import { readEarlier, readMessages } from "../../lib.js";
+import { data } from "../../ui.js";
 import { closestTo, fromBottom, scrollToBottom } from "../elements.js";
 import { contentScroller, shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
-import { data } from "../routes.js";
 import { foldRally, unfoldRally } from "./folding.js";
 import { askOfNextDrawing } from "./hold.js";
 import { toggleExpanded } from "./long-notes.js";
