@@ -12,6 +12,11 @@ export const centreOf = ({ x, y, width, height }) => ({ x: x + width / 2, y: y +
 export function controlsFor({ run, start, notificationService }) {
   const pointerTo = ({ x, y }) => ["mousemove", Math.round(x), Math.round(y)];
 
+  function capture(area, ...output) {
+    const crop = area ? ["-crop", `${area.width}x${area.height}+${area.x}+${area.y}`, "+repage"] : [];
+    return run("import", "-silent", "-window", "root", ...crop, ...output);
+  }
+
   /** The application's windows that are mapped, with their places on the screen. */
   async function windows() {
     const tree = await run("xwininfo", "-root", "-tree");
@@ -73,10 +78,11 @@ export function controlsFor({ run, start, notificationService }) {
 
     async screenshot(file, area) {
       mkdirSync(dirname(file), { recursive: true });
-      const crop = area ? ["-crop", `${area.width}x${area.height}+${area.x}+${area.y}`, "+repage"] : [];
-      await run("import", "-silent", "-window", "root", ...crop, file);
+      await capture(area, file);
       return file;
     },
+    /** How many colours there are in the area: a blank window has few. */
+    colourCount: async (area) => Number(await capture(area, "-format", "%k", "info:")),
   };
   return controls;
 }

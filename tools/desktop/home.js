@@ -2,6 +2,7 @@ import { execFile } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
 import { promisify } from "node:util";
+import { linesOf } from "./files.js";
 
 /** A file of the build. */
 export const built = (name) => new URL(`../../build/${name}`, import.meta.url).pathname;
@@ -30,5 +31,6 @@ export async function makeHome(scratch, account, relay = "http://127.0.0.1:9") {
   const tov = async (...args) =>
     (await promisify(execFile)(built("demo/tov"), args.map(String), { env, maxBuffer: 1 << 28 })).stdout;
   if (account) await tov("demo", "seed", ...[account].flat());
-  return { env, tov };
+  const calls = () => linesOf(join(env.TOV_HOME, "demo/calls.jsonl")).map((line) => JSON.parse(line));
+  return { env, tov, calls };
 }

@@ -1,6 +1,7 @@
 import { once } from "node:events";
 import { join, resolve } from "node:path";
 import { controlsFor } from "../../../tools/desktop/controls.js";
+import { put } from "../../../tools/desktop/files.js";
 import { built, makeHome } from "../../../tools/desktop/home.js";
 import { makeScratch } from "../../../tools/desktop/scratch.js";
 import { startDesktop } from "../../../tools/desktop/start.js";
@@ -8,7 +9,7 @@ import { waitUntil } from "../../../tools/desktop/wait.js";
 import { drivePage } from "./page.js";
 import { startRelay } from "./relay.js";
 import { connectTo } from "./remote.js";
-import { linesOf, put, standInsIn } from "./stand-ins.js";
+import { standInsIn } from "./stand-ins.js";
 
 export { waitUntil };
 
@@ -44,7 +45,7 @@ export async function prepareApp(t, { account = "sample", patch, files = {}, env
     tov: home.tov,
     patch: (changes) => home.tov("demo", "patch", JSON.stringify(changes)),
     put: (path, content) => put(resolve(tovHome, path), content),
-    calls: () => linesOf(join(tovHome, "demo/calls.jsonl")).map((line) => JSON.parse(line)),
+    calls: home.calls,
     waitForCall: (...words) =>
       waitUntil(() => app.calls().findLast((call) => words.every((word, index) => call[index] === word)), {
         what: `tov ${words.join(" ")}`,

@@ -3,7 +3,7 @@
 #include "base/system_paths.h"
 #include "main/run_app.h"
 
-int main(int count, char** arguments) {
+int main(int argc, char** argv) {
     const tolvan::Path root = tolvan::env_bytes("SANDBOX_ROOT").value();
     auto& paths = tolvan::system_paths();
     for (auto* path :
@@ -11,5 +11,5 @@ int main(int count, char** arguments) {
         *path = root / path->relative_path();
     }
     tolvan::test::start_remote_control();
-    tolvan::run_app({arguments + 1, arguments + count});
+    tolvan::run_app({argv, argv + argc});
 }

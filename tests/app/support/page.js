@@ -3,6 +3,7 @@ import { waitUntil } from "../../../tools/desktop/wait.js";
 import { clickablePoint, expectInput, find, settle } from "./in-page.js";
 
 const LONGEST_TYPED = 200;
+const SHOWN_TEXT = "(element) => element.innerText";
 
 /** The text of a call. A script is a function, or an expression as text. */
 const callOf = (script, args) => (typeof script === "function" ? `(${script})(...${JSON.stringify(args)})` : script);
@@ -76,8 +77,6 @@ export function drivePage(label, ask, desktop) {
     }
   }
 
-  const textOf = (selector = "body") => `${callOf(find, [selector])}?.innerText`;
-
   return {
     evaluate,
     waitFor,
@@ -89,8 +88,8 @@ export function drivePage(label, ask, desktop) {
     keys,
     type,
     invoke: (name, args = {}) => evaluate((...call) => window.shell.invoke(...call), name, args),
-    text: async (selector) => (await waitFor(`${callOf(find, [selector ?? "body"])} && [${textOf(selector)}]`))[0],
-    texts: (selector) => evaluate((all) => [...document.querySelectorAll(all)].map((one) => one.innerText), selector),
+    text: async (selector = "body") => (await waitFor(`[${callOf(find, [selector])}].map(${SHOWN_TEXT})`))[0],
+    texts: (selector) => evaluate(`[...document.querySelectorAll(${JSON.stringify(selector)})].map(${SHOWN_TEXT})`),
     waitForSelector: (selector) => waitFor((one) => document.querySelector(one) !== null, selector),
     waitForGone: (selector) => waitFor((one) => document.querySelector(one) === null, selector),
     waitForText: (text, selector = "body") => waitFor(`Boolean(${callOf(find, [selector, text])})`),
