@@ -10,11 +10,27 @@ const MOST_LINES = 10;
  * The keys of the long messages that are open in full.
  * @type {Set<string>}
  */
-export const expanded = new Set();
+const expanded = new Set();
+
+/**
+ * The keys of the folded messages that were found cut. They are drawn that way from then on, because undoing and
+ * redoing the mark on each of them would lay the whole feed out twice for every drawing.
+ * @type {Set<string>}
+ */
+const clamped = new Set();
 
 /** @param {string} text */
 export function isLong(text) {
   return text.length > MOST_CHARACTERS || text.split("\n").length > MOST_LINES;
+}
+
+/**
+ * How a message is drawn if it is long.
+ * @param {string} key
+ */
+export function foldOf(key) {
+  if (expanded.has(key)) return "expanded";
+  return clamped.has(key) ? "clamped" : "folded";
 }
 
 /** @param {string} key */
@@ -25,10 +41,13 @@ export function toggleExpanded(key) {
 
 /** Only the layout knows whether a folded text is really cut. All are measured before any is changed: one layout. */
 export function markClamped() {
-  const texts = findAll(".agent-text.folded");
-  const cut = texts.map((text) => text.scrollHeight > text.clientHeight + 1);
-  texts.forEach((text, i) => {
-    text.classList.toggle("clamped", cut[i]);
-    text.nextElementSibling?.toggleAttribute("hidden", !cut[i]);
-  });
+  const measured = findAll(".agent-text.folded").map((text) => ({
+    text,
+    cut: text.scrollHeight > text.clientHeight + 1,
+  }));
+  for (const { text, cut } of measured) {
+    clamped[cut ? "add" : "delete"](text.dataset.unfold ?? "");
+    text.classList.toggle("clamped", cut);
+    text.nextElementSibling?.toggleAttribute("hidden", !cut);
+  }
 }

@@ -18,7 +18,7 @@ import {
 } from "../../lib.js";
 import { avatar, vendorLogo } from "../../ui.js";
 import { sentence } from "../pieces.js";
-import { expanded, isLong } from "./long-notes.js";
+import { foldOf, isLong } from "./long-notes.js";
 import { remembered } from "./memory.js";
 import { keyOf } from "./rallies.js";
 
@@ -31,10 +31,10 @@ const SENT_FROM = { phone: " · from the phone", chat: " · from a chat" };
  * @param {boolean} [arriving] It rises into its place.
  */
 export function message(c, m, arriving = false) {
-  const inFull = expanded.has(keyOf(c, m));
-  return remembered(c, m, `${arriving} ${inFull}`, () => {
+  const fold = foldOf(keyOf(c, m));
+  return remembered(c, m, `${arriving} ${fold}`, () => {
     const classes = [isMe(m.from.email) && " mine", arriving && " arrive"];
-    return byPerson(m) ? personMessage(c, m, classes) : agentMessage(c, m, classes, inFull);
+    return byPerson(m) ? personMessage(c, m, classes) : agentMessage(c, m, classes, fold);
   });
 }
 
@@ -47,7 +47,7 @@ function personMessage(c, m, classes) {
   const when = messageTime(m.at) + (SENT_FROM[m.via ?? ""] ?? "");
   return html`
     <div class="speech${classes}" data-message="${keyOf(c, m)}">
-      ${avatar(m.from.email, nameOf(m.from), 28)}
+      ${avatar(m.from.email, isMe(m.from.email) ? "You" : nameOf(m.from), 28)}
       ${bubble(speaker(m, c), when, formatted(m.text, mentionOf(m, c)))}
     </div>`;
 }
@@ -87,15 +87,16 @@ function bubble(who, when, text) {
  * @param {Current} c
  * @param {Message} m
  * @param {Content} classes
- * @param {boolean} inFull
+ * @param {ReturnType<typeof foldOf>} fold
  */
-function agentMessage(c, m, classes, inFull) {
+function agentMessage(c, m, classes, fold) {
   const key = keyOf(c, m);
   const { name, vendor, removed } = messageSession(m, c);
   const long = isLong(m.text);
-  const folded = long && !inFull;
+  const folded = long && fold !== "expanded";
+  const foldClasses = folded && (fold === "clamped" ? " folded clamped" : " folded");
   const toggle = html`
-    <button type="button" class="note-foot link" data-expand="${key}" ${folded && html`hidden`}>
+    <button type="button" class="note-foot link" data-expand="${key}" ${fold === "folded" && html`hidden`}>
       ${folded ? "Show all ›" : "Show less"}
     </button>`;
   return html`
@@ -103,12 +104,11 @@ function agentMessage(c, m, classes, inFull) {
       <div class="agent-note">
         <div class="agent-legend">
           ${vendorLogo(vendor, key)}
-          <bdi class="agent-name">${speaker(m, c)}</bdi>
-          ${name && html`<bdi class="agent-session">${name}</bdi>`}
+          <span class="agent-who one-line"><bdi>${speaker(m, c)}</bdi>${name && html`<bdi>${name}</bdi>`}</span>
           ${removed && html`<i>removed</i>`}
           <time>${messageTime(m.at)}</time>
         </div>
-        <div class="agent-text message-text selectable${folded && " folded"}" ${folded && html`data-unfold="${key}"`}>
+        <div class="agent-text message-text selectable${foldClasses}" ${folded && html`data-unfold="${key}"`}>
           ${formatted(m.text, mentionOf(m, c))}
         </div>
         ${long && toggle}
