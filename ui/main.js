@@ -7,6 +7,7 @@ import { drawOnChange, drawPage, measure } from "./main/frame/draw.js";
 import { openTarget, takeLink } from "./main/frame/opening.js";
 import { listenToPresses } from "./main/frame/presses.js";
 import { root } from "./main/frame/root.js";
+import { followContent, stayAtBottom } from "./main/frame/scrolling.js";
 import { listenToShortcuts } from "./main/frame/shortcuts.js";
 import { listenToFields } from "./main/frame/typing.js";
 import { onContextMenu } from "./main/menus/message.js";
@@ -25,6 +26,11 @@ function onFocus() {
   refresh(true);
 }
 
+function onReflow() {
+  measure();
+  stayAtBottom();
+}
+
 document.body.classList.toggle("mac", isMac);
 
 root.addEventListener("click", onClick);
@@ -32,9 +38,11 @@ root.addEventListener("contextmenu", onContextMenu);
 listenToPresses();
 listenToFields();
 listenToShortcuts();
+document.addEventListener("scroll", followContent, true);
 document.addEventListener("scroll", followPane, true);
 addEventListener("focus", onFocus);
-addEventListener("resize", measure);
+addEventListener("resize", onReflow);
+document.fonts.addEventListener("loadingdone", onReflow);
 onLink(takeLink);
 listen("open", openTarget);
 

@@ -43,6 +43,11 @@ export function fromBottom(scroller) {
   return scroller.scrollHeight - scroller.scrollTop - scroller.clientHeight;
 }
 
+/** @param {Element} scroller */
+export function atBottom(scroller) {
+  return fromBottom(scroller) <= 1;
+}
+
 /**
  * @param {Element} scroller
  * @param {number} [distance] How far from the bottom to stop.

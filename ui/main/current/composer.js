@@ -4,7 +4,7 @@
 
 import { html, log, model, workingLine } from "../../lib.js";
 import { icon, workingMark } from "../../ui.js";
-import { find, fromBottom, scrollToBottom } from "../elements.js";
+import { atBottom, find, scrollToBottom } from "../elements.js";
 import { contentScroller, fieldNamed, setField } from "../navigation.js";
 import { disabledIf } from "../pieces.js";
 import { fields } from "../state.js";
@@ -63,9 +63,9 @@ export function followComposer(id) {
   const scroller = contentScroller();
   if (!field || !scroller) return;
   const { scrollTop } = scroller;
-  const atBottom = fromBottom(scroller) <= 1;
+  const following = atBottom(scroller);
   fit(field);
-  if (atBottom) scrollToBottom(scroller);
+  if (following) scrollToBottom(scroller);
   else scroller.scrollTop = scrollTop;
   find(".send-arrow")?.toggleAttribute("disabled", !typed(`send:${id}`));
 }

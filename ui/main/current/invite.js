@@ -23,7 +23,7 @@ export function inviteButton(c) {
     : ["person.badge.plus", "Copy Invite Link"];
   return html`
     <button type="button" class="btn small primary" data-copy-link="${c.id}" title="Anyone with the link can join">
-      ${icon(symbol, 13)}${label}
+      ${icon(symbol, 13)}<span class="invite-label">${label}</span>
     </button>`;
 }
 

@@ -43,8 +43,7 @@ function personChip(person) {
     <button type="button" class="person-chip${invited && " invited"}" data-person-chip="${person.email}"
       title="${person.email}${invited && " · hasn't joined yet"}">
       ${avatar(person.email, name, 20)}
-      <span class="chip-name one-line" dir="auto">${name}</span>
-      ${invited && html`<span class="chip-state faint">invited</span>`}
+      <span class="chip-words one-line"><bdi>${name}</bdi>${invited && html` <span class="faint">invited</span>`}</span>
     </button>`;
 }
 

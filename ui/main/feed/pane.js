@@ -1,10 +1,11 @@
 // Opening, closing and following the agents pane. The rally at its top is lit, in the pane and in the column.
 
 import { log } from "../../lib.js";
-import { bottomOf, find, findAll, fromBottom, scrollToBottom, topOf } from "../elements.js";
-import { shownCurrent } from "../navigation.js";
+import { atBottom, bottomOf, find, findAll, fromBottom, scrollToBottom, topOf } from "../elements.js";
+import { contentScroller, shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
-import { cardOf } from "./hold.js";
+import { page } from "../state.js";
+import { askOfNextDrawing, cardOf } from "./hold.js";
 import { motionOn } from "./motion.js";
 
 /** Where a rally that was asked for starts, under the pane's top. */
@@ -46,6 +47,7 @@ export function openPane(key, how) {
   log("menu", `${pane ? "pane to rally" : "pane open"} (${how})`);
   pane = { current: c.id, showing: key };
   paneTo = key;
+  keepPlace();
   render();
 }
 
@@ -54,7 +56,19 @@ export function closePane(how) {
   if (!pane) return;
   pane = null;
   log("menu", `pane closed (${how})`);
+  keepPlace();
   render();
+}
+
+/** The pane changes the column's width, and with it the height of everything above what is being read. */
+function keepPlace() {
+  const column = contentScroller();
+  const head = find(".current-head");
+  if (!column || !head || page.toBottom || atBottom(column)) return;
+  const first = findAll(".messages > *").find((item) => topOf(item) >= bottomOf(head));
+  if (!first) return;
+  const y = topOf(first);
+  askOfNextDrawing({ afterScroll: () => column.scrollBy(0, topOf(first) - y) });
 }
 
 /**

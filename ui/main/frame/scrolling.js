@@ -3,7 +3,7 @@
 /** @import { Requests } from "../feed/hold.js" */
 
 import { model } from "../../lib.js";
-import { find, fromBottom, scrollToBottom } from "../elements.js";
+import { atBottom, find, fromBottom, scrollToBottom } from "../elements.js";
 import { cardInSight, holdCard } from "../feed/hold.js";
 import { notePane, placePane } from "../feed/pane.js";
 import { contentScroller, shownCurrent } from "../navigation.js";
@@ -12,13 +12,27 @@ import { page } from "../state.js";
 /** Someone who reads this near the end follows new messages. */
 const NEAR_BOTTOM = 80;
 
+let leftAtBottom = true;
+
+/** @param {Event} event Any scroll in the document. */
+export function followContent({ target }) {
+  const content = contentScroller();
+  if (content && target === content) leftAtBottom = atBottom(content);
+}
+
+/** Text that wraps anew, in a resized window or a font that came late, does not push the newest message away. */
+export function stayAtBottom() {
+  const content = contentScroller();
+  if (content && leftAtBottom && shownCurrent()) scrollToBottom(content);
+}
+
 /** @param {Requests} requests */
 export function noteScroll({ hold }) {
   const content = contentScroller();
   return {
     sideTop: find(".side-scroll")?.scrollTop ?? 0,
     contentTop: content?.scrollTop ?? 0,
-    atBottom: !content || fromBottom(content) < NEAR_BOTTOM,
+    following: !content || fromBottom(content) < NEAR_BOTTOM,
     hold: page.toBottom || !content ? undefined : (hold ?? cardInSight(content)),
     pane: notePane(),
   };
@@ -29,7 +43,7 @@ export function noteScroll({ hold }) {
  * @param {Requests} requests
  * @returns {"page changed" | undefined} Holding a card in place may take blank space that the drawing did not have.
  */
-export function restoreScroll({ sideTop, contentTop, atBottom, hold, pane }, { beforeScroll, afterScroll }) {
+export function restoreScroll({ sideTop, contentTop, following, hold, pane }, { beforeScroll, afterScroll }) {
   const side = find(".side-scroll");
   const content = contentScroller();
   if (!side || !content) return;
@@ -37,7 +51,7 @@ export function restoreScroll({ sideTop, contentTop, atBottom, hold, pane }, { b
   scrollBack(side, sideTop);
 
   beforeScroll?.();
-  if (c && atBottom) scrollToBottom(content);
+  if (c && following) scrollToBottom(content);
   else scrollBack(content, contentTop);
   jumpIfAsked();
   const spaceAdded = c && hold && holdCard(c, content, hold);
