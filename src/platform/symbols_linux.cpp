@@ -11,16 +11,16 @@ namespace {
 // The pages show some icons at twice their nominal size, and a display may double that again.
 constexpr double PIXELS_PER_POINT = 4;
 
-std::optional<std::string> symbol_svg(std::string_view name, GtkIconTheme* theme, int pixels) {
+std::optional<std::string> source_image(std::string_view name, GtkIconTheme* theme, int pixels) {
     const auto icon = theme_icon_for(name);
     if (!icon) return own_drawing_for(name);
-    g_autoptr(GtkIconInfo) found = gtk_icon_theme_lookup_icon(theme, icon->c_str(), pixels, GTK_ICON_LOOKUP_FORCE_SVG);
+    g_autoptr(GtkIconInfo) found = gtk_icon_theme_lookup_icon(theme, icon->c_str(), pixels, GTK_ICON_LOOKUP_FORCE_SIZE);
     const char* file = found ? gtk_icon_info_get_filename(found) : nullptr;
     return file ? read_file(file) : std::nullopt;
 }
 
-std::optional<std::string> rendered_png(const std::string& svg, int pixels) {
-    g_autoptr(GInputStream) source = g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr);
+std::optional<std::string> rendered_png(const std::string& bytes, int pixels) {
+    g_autoptr(GInputStream) source = g_memory_input_stream_new_from_data(bytes.data(), std::ssize(bytes), nullptr);
     g_autoptr(GdkPixbuf) image = gdk_pixbuf_new_from_stream_at_scale(source, pixels, pixels, true, nullptr, nullptr);
     g_autofree char* png = nullptr;
     gsize length = 0;
@@ -37,8 +37,8 @@ SymbolMap symbol_images(std::span<const std::string_view> names, double points) 
 
     SymbolMap images;
     for (const auto name : names) {
-        const auto svg = symbol_svg(name, theme, pixels);
-        const auto png = svg ? rendered_png(*svg, pixels) : std::nullopt;
+        const auto source = source_image(name, theme, pixels);
+        const auto png = source ? rendered_png(*source, pixels) : std::nullopt;
         if (png) images[std::string(name)] = data_url("image/png", *png);
     }
     return images;

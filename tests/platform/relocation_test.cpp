@@ -1,0 +1,182 @@
+#include "platform/relocation.h"
+
+#include <csignal>
+
+#include "base/system_paths.h"
+#include "platform/installing.h"
+
+namespace tolvan::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Relocation : public Installing {
+  protected:
+    Relocation() {
+        copying_works();
+        stand_in(bin / "xattr", "exit 1");
+        system_paths().shell = stand_in(bin / "relaunch");
+    }
+
+    void copying_works() const { stand_in(bin / "ditto", R"(cp -R "$1" "$2")"); }
+    // Leaves half a copy, and goes on with `ending`.
+    void copying_stops(const std::string& ending) const {
+        stand_in(bin / "ditto", R"(mkdir "$2"; printf half > "$2/version"; )" + ending);
+    }
+
+    // A relaunch that is still writing to the sandbox would keep it from being removed.
+    bool relocates(const Path& bundle) const {
+        const auto before = runs_of("relaunch").size();
+        return relocate_bundle(bundle) && eventually([&] { return runs_of("relaunch").size() > before; });
+    }
+
+    void be_killed_while_copying() {
+        copying_stops("kill -9 $PPID");
+        EXPECT_EXIT(relocate_bundle(download), testing::KilledBySignal(SIGKILL), "");
+    }
+
+    static auto entries_beside(const Path& bundle) {
+        return std::distance(std::filesystem::directory_iterator(bundle.parent_path()), {});
+    }
+
+    const Path download = bundle_at(downloads / "Tolvan.app", "new");
+    const Path for_everyone = root / "Applications/Tolvan.app";
+    const Path for_this_person = home / "Applications/Tolvan.app";
+};
+
+TEST_F(Relocation, HappensOnlyFromAPassingPlace) {
+    const std::pair<Path, bool> cases[] = {
+        {root / "Volumes/Tolvan/Tolvan.app", true},
+        {root / "private/AppTranslocation/1F/d/Tolvan.app", true},
+        {downloads / "unpacked/deeper/Tolvan.app", true},
+        {downloads / "Tolvan", false},
+        {home / "Downloads old/Tolvan.app", false},
+        {root / "VolumesOld/Tolvan.app", false},
+        {home / "Desktop/Tolvan.app", false},
+    };
+    for (const auto& [bundle, moves] : cases) {
+        EXPECT_EQ(relocates(bundle_at(bundle, "new")), moves) << bundle;
+        EXPECT_EQ(version_at(for_everyone), moves ? "new" : "none") << bundle;
+        remove_path(for_everyone);
+    }
+    EXPECT_FALSE(relocates(bundle_at(download, "new", /*identifier=*/"")));
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(Relocation, StopsReplacesAndReopensTheInstalledCopyWhateverItsName) {
+    const std::string name = R"(T "1" (it's) [a+b]{2}^$|*?\.app)";
+    const auto source = bundle_at(downloads / name, "new");
+    const auto target = bundle_at(root / "Applications" / name, "old");
+    put(target / "only in the old one", "");
+
+    ASSERT_TRUE(relocates(source));
+
+    EXPECT_EQ(version_at(target), "new");
+    EXPECT_FALSE(path_exists(target / "only in the old one"));
+    EXPECT_EQ(entries_beside(target), 1);
+    const auto pattern = root / R"(Applications/T "1" \(it's\) \[a\+b\]\{2\}\^\$\|\*\?\\\.app/Contents/MacOS/Tolvan)";
+    EXPECT_THAT(runs_of("pkill"), ElementsAre(Arguments{"-f", pattern}));
+    EXPECT_THAT(runs_of("ditto"), ElementsAre(Arguments{source, target}));
+    EXPECT_THAT(runs_of("xattr"), ElementsAre(Arguments{"-dr", "com.apple.quarantine", target}));
+    EXPECT_THAT(runs_of("relaunch"), ElementsAre(Arguments{"-c", R"(sleep 1; open "$0" --args --installed)", target}));
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(Relocation, ChoosesItsTargetAndLeavesOtherApplicationsAlone) {
+    struct Case {
+        // The identifier of what is installed for everyone and for this person, and the versions there afterwards.
+        std::optional<std::string> everyone, person;
+        std::string everyone_after, person_after;
+    };
+    const Case cases[] = {
+        {"ours", "ours", "old", "new"},
+        {"theirs", {}, "old", "new"},
+        {"", {}, "old", "new"},
+        {{}, "theirs", "none", "old"},
+    };
+    for (const auto& each : cases) {
+        for (const auto& target : {for_everyone, for_this_person}) remove_path(target.parent_path());
+        if (each.everyone) bundle_at(for_everyone, "old", *each.everyone);
+        if (each.person) bundle_at(for_this_person, "old", *each.person);
+        EXPECT_EQ(relocates(download), each.person_after == "new");
+        EXPECT_EQ(version_at(for_everyone), each.everyone_after);
+        EXPECT_EQ(version_at(for_this_person), each.person_after);
+    }
+    EXPECT_EQ(runs_of("pkill").size(), 3);
+    EXPECT_THAT(failures, ElementsAre("copy"));
+}
+
+TEST_F(Relocation, AFailedCopyLeavesEverythingAsItWas) {
+    bundle_at(for_everyone, "old");
+    copying_stops("exit 1");
+
+    EXPECT_FALSE(relocates(download));
+
+    EXPECT_EQ(runs_of("ditto").size(), 2);
+    EXPECT_EQ(version_at(for_everyone), "old");
+    EXPECT_EQ(entries_beside(for_everyone), 1);
+    EXPECT_FALSE(path_exists(for_this_person));
+    EXPECT_THAT(failures, ElementsAre("copy"));
+}
+
+TEST_F(Relocation, ALinkAtTheTargetIsReplacedWithoutWhatItPointsTo) {
+    const auto elsewhere = bundle_at(home / "Builds/Tolvan.app", "old");
+    make_directories(for_everyone.parent_path());
+    std::filesystem::create_directory_symlink(elsewhere, for_everyone);
+
+    ASSERT_TRUE(relocates(download));
+    EXPECT_EQ(version_at(for_everyone), "new");
+    EXPECT_EQ(version_at(elsewhere), "old");
+}
+
+TEST_F(Relocation, TheCopyStandsWhenTheRelaunchCannotStart) {
+    system_paths().shell = root / "missing";
+    EXPECT_TRUE(relocate_bundle(download));
+    EXPECT_EQ(version_at(for_everyone), "new");
+    EXPECT_THAT(failures, ElementsAre("reopen"));
+}
+
+TEST_F(Relocation, AnInstalledCopyOnAVolumeStaysWhereItIs) {
+    const auto installed = bundle_at(root / "Volumes/Disk/me/Applications/Tolvan.app", "old");
+    std::filesystem::create_directory_symlink(root / "Volumes/Disk/me", root / "me");
+    for (const auto& way_home : {root / "Volumes/Disk/me", root / "me"}) {
+        ::setenv("HOME", way_home.c_str(), 1);
+        EXPECT_FALSE(relocates(installed));
+        EXPECT_EQ(version_at(installed), "old");
+    }
+    EXPECT_THAT(runs_of("pkill"), IsEmpty());
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(Relocation, BeingKilledWhileCopyingLosesNothing) {
+    bundle_at(for_this_person, "old");
+    be_killed_while_copying();
+    ASSERT_EQ(version_at(for_this_person), "half");
+
+    copying_stops("exit 1");
+    EXPECT_FALSE(relocates(download));
+    EXPECT_EQ(version_at(for_this_person), "old");
+
+    be_killed_while_copying();
+    copying_works();
+    EXPECT_TRUE(relocates(download));
+    EXPECT_EQ(version_at(for_this_person), "new");
+    EXPECT_EQ(entries_beside(for_this_person), 1);
+}
+
+TEST_F(Relocation, WhatWasInstalledByHandAfterAKillIsNotRolledBack) {
+    bundle_at(for_this_person, "old");
+    be_killed_while_copying();
+
+    bundle_at(for_this_person, "by hand", "theirs");
+    EXPECT_FALSE(relocates(download));
+    EXPECT_EQ(version_at(for_this_person), "by hand");
+
+    EXPECT_FALSE(relocates(bundle_at(for_this_person, "by hand")));
+    EXPECT_EQ(version_at(for_this_person), "by hand");
+    EXPECT_EQ(entries_beside(for_this_person), 1);
+}
+
+}  // namespace
+}  // namespace tolvan::test
