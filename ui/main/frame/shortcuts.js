@@ -2,11 +2,11 @@
 
 import { sortedCurrents } from "../../lib.js";
 import { dialogOpen } from "../../ui.js";
+import { backToMachine } from "../computers/page.js";
 import { newCurrentDialog } from "../dialogs/new-current.js";
 import { quickSwitcher } from "../dialogs/switcher.js";
 import { closePane, paneScroller } from "../feed/pane.js";
 import { go, openCurrent, shownCurrent, signedIn } from "../navigation.js";
-import { render } from "../render.js";
 import { nav } from "../state.js";
 
 /**
@@ -18,7 +18,7 @@ import { nav } from "../state.js";
 
 /** @type {Shortcut[]} */
 const SHORTCUTS = [
-  { when: (event) => command(event, "[") && nav.sessionID, run: leaveSession, underDialog: true },
+  { when: (event) => command(event, "[") && nav.sessionID, run: backToMachine, underDialog: true },
   { when: (event) => event.key === "Escape" && !event.defaultPrevented && paneScroller(), run: () => closePane("esc") },
   { when: (event) => command(event, "n") && !event.shiftKey && signedIn(), run: () => newCurrentDialog() },
   { when: (event) => command(event, "k") && signedIn(), run: () => quickSwitcher() },
@@ -52,11 +52,6 @@ export function listenToShortcuts() {
  */
 function command(event, key) {
   return event.metaKey && event.key.toLowerCase() === key;
-}
-
-function leaveSession() {
-  nav.sessionID = null;
-  render();
 }
 
 /**
