@@ -29,6 +29,8 @@ struct AppContext {
     PermissionTable permissions;
     Image default_window_icon;
     std::unique_ptr<Assets> assets;
+    // The source of `window.shell`.
+    std::string_view page_api;
 };
 
 }  // namespace tolvan::shell

@@ -1,0 +1,3 @@
+#include "main/run_app.h"
+
+int main(int argc, char** argv) { tolvan::run_app({argv, argv + argc}); }

@@ -1,0 +1,61 @@
+#include "main/run_app.h"
+
+#include <exception>
+#include <functional>
+
+#include "base/this_process.h"
+#include "base/thread.h"
+#include "main/generated.h"
+#include "main/run_events.h"
+#include "main/setup.h"
+#include "main/windows/windows.h"
+#include "overlay/overlay_assets.h"
+#include "shell/shell.h"
+#include "shell/single_instance.h"
+
+namespace tolvan {
+namespace {
+
+constexpr std::size_t CONTEXT_STACK_BYTES = 8'388'608;
+
+shell::AppContext build_context() {
+    shell::AppContext context;
+    const auto context_thread = run_on_own_stack(CONTEXT_STACK_BYTES, [&] {
+        try {
+            context = generated_context(page_table());
+        } catch (const std::exception& error) {
+            fail_fatally(std::string("creating the configuration failed: ") + error.what());
+        }
+    });
+    if (!context_thread) fail_fatally("couldn't run the configuration's thread: " + context_thread.error());
+    return context;
+}
+
+template <class T>
+T needed_to_start(Result<T> result) {
+    if (!result) fail_fatally("couldn't start Tolvan: " + result.error());
+    return std::move(*result);
+}
+
+}  // namespace
+
+void run_app(const Arguments& arguments) {
+    shell::Handlers handlers{
+        .setup = [&](shell::App& app) { return app_setup(app, arguments); },
+        .window_event = on_window_event,
+        .run_event = on_run_event,
+    };
+    auto context = install_asset_overlay(build_context());
+
+    // Before the desktop is touched, so that a second launch is over in an instant.
+    auto claim = needed_to_start(shell::claim_instance(context.identifier, arguments));
+    if (!claim) end_process(0);
+
+    auto host = needed_to_start(shell::make_host(
+        {context.identifier, context.product_name, context.package.version, context.default_window_icon}));
+    shell::Shell shell(std::move(context), std::move(host), std::move(handlers));
+    listen_for_launches(std::move(*claim), std::bind_front(on_second_instance, std::ref(shell.app())));
+    shell.run();
+}
+
+}  // namespace tolvan

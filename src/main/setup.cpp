@@ -1,0 +1,39 @@
+#include "main/setup.h"
+
+#include <algorithm>
+
+#include "base/thread.h"
+#include "main/app_menu.h"
+#include "main/generated.h"
+#include "main/run_events.h"
+#include "main/windows/title.h"
+#include "main/windows/windows.h"
+#include "overlay/version_watcher.h"
+#include "shell/window_operations.h"
+
+namespace tolvan {
+namespace {
+
+bool has_flag(const Arguments& arguments, std::string_view flag) {
+    return std::ranges::find(arguments, flag) != arguments.end();
+}
+
+Result<> build_tray_icon(shell::App& app) {
+    app.handlers.tray_event = on_tray_event;
+    return app.host().set_tray_icon(
+        {.id = "tolvan", .image = tray_image(), .is_template = true, .tooltip = app_title(app)});
+}
+
+}  // namespace
+
+Result<> app_setup(shell::App& app, const Arguments& arguments) {
+    if (auto menu = build_app_menu(app); !menu) return menu;
+    start_thread([&app] { watch_installed_ui(app); });
+    register_notification_actions(app);
+
+    if (!has_flag(arguments, "--background")) show_main(app);
+    window_set_title(app, MAIN_WINDOW, app_title(app));
+    return build_tray_icon(app);
+}
+
+}  // namespace tolvan

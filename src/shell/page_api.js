@@ -1,0 +1,38 @@
+// `window.shell`, given to the top frame of each page. call_codec.cpp is the other end.
+(() => {
+  const KEY = "%KEY%";
+  const native = window.webkit.messageHandlers.shell;
+  const listeners = new Map();
+
+  async function invoke(command, args) {
+    const answer = JSON.parse(await native.postMessage(JSON.stringify({ key: KEY, command, arguments: args })));
+    if ("error" in answer) throw answer.error;
+    return answer.value;
+  }
+
+  async function listen(event, handler) {
+    const listener = { handler };
+    if (!listeners.has(event)) listeners.set(event, new Set());
+    const all = listeners.get(event).add(listener);
+    await invoke("plugin:event|listen", { event });
+    return async () => {
+      if (all.delete(listener) && all.size === 0) await invoke("plugin:event|unlisten", { event });
+    };
+  }
+
+  window.shell = Object.freeze({ invoke, listen, version: () => invoke("plugin:app|version") });
+
+  Object.defineProperty(window, "deliverShellEvent", {
+    value(event, payload) {
+      // A task for each, so that a listener that throws does not cost the others their event.
+      for (const { handler } of listeners.get(event) ?? []) queueMicrotask(() => handler(JSON.parse(payload)));
+    },
+  });
+
+  // Only a press on the region itself drags: whatever stands inside it keeps its clicks.
+  document.addEventListener("mousedown", (event) => {
+    if (event.button !== 0 || !event.target.hasAttribute?.("data-drag-region")) return;
+    event.preventDefault();
+    invoke(event.detail === 2 ? "plugin:window|internal_toggle_maximize" : "plugin:window|start_dragging");
+  });
+})();

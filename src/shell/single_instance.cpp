@@ -1,0 +1,112 @@
+#include "shell/single_instance.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "base/clock.h"
+#include "base/environment.h"
+#include "base/json.h"
+#include "base/thread.h"
+
+namespace tolvan::shell {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto RETRY_PAUSE = 10ms;
+constexpr int MOST_TRIES = 500;
+
+// Whoever could reach the socket could raise the window, or pose as the running instance and keep Tolvan from starting.
+bool make_private_directory(const Path& path) {
+    ::mkdir(path.c_str(), 0700);
+    struct stat found{};
+    return ::lstat(path.c_str(), &found) == 0 && S_ISDIR(found.st_mode) && found.st_uid == ::geteuid() &&
+           (found.st_mode & 0077) == 0;
+}
+
+Result<Path> socket_path(const std::string& identifier) {
+    for (const auto& base : {env_bytes("TMPDIR"), env_bytes("XDG_RUNTIME_DIR"), std::optional<std::string>("/tmp")}) {
+        if (!base || !base->starts_with('/')) continue;
+        auto path = Path(*base) / (identifier + "-" + std::to_string(::geteuid())) / "socket";
+        const bool fits = path.native().size() < sizeof(sockaddr_un::sun_path);
+        if (fits && make_private_directory(path.parent_path())) return path;
+    }
+    return std::unexpected("there is no private folder for the single-instance socket");
+}
+
+// `attach` is `bind` or `connect`.
+Result<Descriptor> socket_at(const Path& path, int (*attach)(int, const sockaddr*, socklen_t)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    path.native().copy(address.sun_path, sizeof address.sun_path - 1);
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    if (!socket || ::fcntl(socket.number(), F_SETFD, FD_CLOEXEC) != 0 ||
+        attach(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        return std::unexpected(system_error_text(errno));
+    }
+    return socket;
+}
+
+Result<InstanceClaim> take_over(const Path& path, Descriptor lock) {
+    remove_path(path);
+    auto socket = socket_at(path, ::bind);
+    if (!socket) return std::unexpected(socket.error());
+    if (::listen(socket->number(), SOMAXCONN) != 0) return std::unexpected(system_error_text(errno));
+    return InstanceClaim{std::move(lock), std::move(*socket)};
+}
+
+// One JSON list: the working directory, then the arguments.
+bool hand_over(const Path& path, Arguments words) {
+    std::error_code ignored;
+    words.insert(words.begin(), std::filesystem::current_path(ignored));
+    const auto socket = socket_at(path, ::connect);
+    return socket && socket->write_all(json_text(words));
+}
+
+void take_launch(const Descriptor& connection, const SecondLaunchHandler& handler) {
+    const auto launch = parse_json(connection.read_to_end().value_or(""));
+    if (!launch || !launch->is_array()) return;
+    Arguments words;
+    for (const auto& word : *launch) {
+        if (word.is_string()) words.push_back(word);
+    }
+    if (!words.empty()) handler({words.begin() + 1, words.end()}, words.front());
+}
+
+}  // namespace
+
+Result<std::optional<InstanceClaim>> claim_instance(const std::string& identifier, const Arguments& arguments) {
+    const auto path = socket_path(identifier);
+    if (!path) return std::unexpected(path.error());
+    Descriptor lock(::open((path->parent_path() / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!lock) return std::unexpected(system_error_text(errno));
+
+    // The holder of the lock may not be listening yet, or may be on its way out.
+    for (int tries = 0; tries < MOST_TRIES; ++tries) {
+        if (::flock(lock.number(), LOCK_EX | LOCK_NB) == 0) return take_over(*path, std::move(lock));
+        if (hand_over(*path, arguments)) return std::nullopt;
+        the_clock().sleep_for(RETRY_PAUSE);
+    }
+    return std::unexpected("another instance is running and doesn't answer");
+}
+
+void listen_for_launches(InstanceClaim claim, SecondLaunchHandler handler) {
+    start_thread([held = std::make_shared<InstanceClaim>(std::move(claim)), handler = std::move(handler)] {
+        while (true) {
+            if (const Descriptor connection{::accept(held->socket.number(), nullptr, nullptr)}) {
+                take_launch(connection, handler);
+            } else {
+                the_clock().sleep_for(RETRY_PAUSE);
+            }
+        }
+    });
+}
+
+}  // namespace tolvan::shell
