@@ -1,0 +1,57 @@
+#include "shell/single_instance.h"
+
+#include <unistd.h>
+
+#include <future>
+
+#include "support/sandbox.h"
+
+namespace tolvan::test {
+namespace {
+
+using shell::claim_instance;
+
+class SingleInstance : public Sandbox {
+  protected:
+    const std::string identifier = "test.tolvan";
+    const Path folder = root / (identifier + "-" + std::to_string(::geteuid()));
+};
+
+TEST_F(SingleInstance, ALaterLaunchHandsOverItsArguments) {
+    auto first = claim_instance(identifier, {"first"}).value();
+    EXPECT_EQ(std::filesystem::status(folder).permissions(), std::filesystem::perms::owner_all);
+    const auto heard = std::make_shared<std::promise<std::pair<Arguments, std::string>>>();
+    auto launch = heard->get_future();
+    listen_for_launches(std::move(first.value()),
+                        [heard](const Arguments& words, const std::string& at) { heard->set_value({words, at}); });
+
+    EXPECT_FALSE(claim_instance(identifier, {"second", "--background"}).value());
+    EXPECT_THAT(launch.get(),
+                testing::Pair(Arguments{"second", "--background"}, std::filesystem::current_path().native()));
+}
+
+TEST_F(SingleInstance, OfSimultaneousLaunchesOverADeadSocketOneStays) {
+    ASSERT_TRUE(claim_instance(identifier, {}).value());
+    ASSERT_TRUE(path_exists(folder / "socket"));
+
+    std::vector<std::future<Result<std::optional<shell::InstanceClaim>>>> launches(8);
+    for (auto& launch : launches) launch = std::async(std::launch::async, claim_instance, identifier, Arguments{});
+    std::vector<shell::InstanceClaim> staying;
+    for (auto& launch : launches) {
+        if (auto claim = launch.get().value()) staying.push_back(std::move(*claim));
+    }
+    EXPECT_EQ(staying.size(), 1);
+}
+
+TEST_F(SingleInstance, AFolderThatOthersCanReachIsPassedOver) {
+    make_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+    ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+
+    EXPECT_TRUE(claim_instance(identifier, {}).value());
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_TRUE(path_exists(home / folder.filename() / "socket"));
+}
+
+}  // namespace
+}  // namespace tolvan::test
