@@ -61,8 +61,8 @@ export async function prepareApp(t, { account = "sample", patch, files = {}, env
     },
 
     /** Starts the driven application, and waits until both pages have loaded. */
-    async start(args = []) {
-      app.process = app.launch(args, "driven_tolvan", { stdio: ["ignore", "pipe", "pipe", "pipe"] });
+    async start(args = [], program = "driven_tolvan") {
+      app.process = app.launch(args, program, { stdio: ["ignore", "pipe", "pipe", "pipe"] });
       ask = connectTo(app.process);
       const loaded = () => location.protocol === "app:" && document.readyState === "complete";
       await Promise.all([app.main.waitFor(loaded), app.panel.waitFor(loaded)]);
