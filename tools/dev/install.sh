@@ -6,7 +6,7 @@ packages_for() {
             nlohmann-json3-dev libbrotli-dev libgtest-dev libgmock-dev ;;
         desktop) echo xvfb xauth x11-utils dbus openbox xcompmgr trayer dunst xdotool wmctrl xclip imagemagick \
             xdg-utils zenity curl librsvg2-common adwaita-icon-theme fonts-dejavu-core fonts-noto-color-emoji ;;
-        test) echo webkit2gtk-driver zbar-tools ;;
+        test) echo zbar-tools ;;
         lint) echo git nodejs clang-format-19 clang-tidy-19 ;;
     esac
 }
