@@ -1,5 +1,6 @@
 #include "platform/relocation.h"
 
+#include <tuple>
 #include <vector>
 
 #include "base/process.h"
@@ -42,9 +43,10 @@ std::string literal_pattern(std::string_view text) {
 
 bool install_at(const Path& target, const Path& bundle, const std::string& identifier) {
     if (path_exists(target) && bundle_identifier(target) != identifier) return false;
-    run_to_end({"pkill", {"-f", literal_pattern((target / "Contents/MacOS/Tolvan").native())}}, INHERITED);
+    const auto executable = target / "Contents/MacOS/Tolvan";
+    std::ignore = run_to_end({"pkill", {"-f", literal_pattern(executable.native())}}, INHERITED);
     if (!copy_bundle(bundle, target)) return false;
-    run_to_end({"xattr", {"-dr", "com.apple.quarantine", target}}, INHERITED);
+    std::ignore = run_to_end({"xattr", {"-dr", "com.apple.quarantine", target}}, INHERITED);
     return true;
 }
 

@@ -30,9 +30,7 @@ template <Name name, class... Arguments>
 concept Message = name.colons() == sizeof...(Arguments) && (Argument<Arguments> && ...);
 
 template <class T>
-inline constexpr bool IS_LARGE = sizeof(T) > 16;
-template <>
-inline constexpr bool IS_LARGE<void> = false;
+concept Large = std::is_class_v<T> && (sizeof(T) > 16);
 
 // A message to nil answers zero, whatever the result's type.
 template <Name name, class Answer = Id, class... Arguments>
@@ -40,7 +38,7 @@ template <Name name, class Answer = Id, class... Arguments>
 [[nodiscard]] Answer send(Id receiver, const Arguments&... arguments) {
     if (!receiver) return Answer();
     using Method = Passed<Answer> (*)(Id, Selector, Passed<std::decay_t<const Arguments>>...);
-    const auto method = reinterpret_cast<Method>(entry_point(receiver, selector<name>(), IS_LARGE<Answer>));
+    const auto method = reinterpret_cast<Method>(entry_point(receiver, selector<name>(), Large<Answer>));
     return static_cast<Answer>(method(receiver, selector<name>(), arguments...));
 }
 

@@ -14,6 +14,9 @@ using BOOL = signed char;
 extern "C" {
 id class_createInstance(Class, unsigned long extra_bytes);
 id object_dispose(id);
+
+// For LeakSanitizer: the runtime loses a few list nodes of its own while it loads classes.
+const char* __lsan_default_suppressions() { return "leak:objc_malloc"; }
 }
 
 @class NSObject;
