@@ -43,7 +43,7 @@ class SignalQueue : public Sandbox {
         return types;
     }
 
-    FakeClock clock;
+    FakeClock& clock = lasting_fake_clock();
     const Path queue = data / "feedback/app-pending.jsonl";
     const Path sending = data / "feedback/app-pending.sending";
 };

@@ -30,4 +30,10 @@ class FakeClock : public Clock {
     std::atomic<std::int64_t> passed_ = 0;
 };
 
+// For a test whose detached threads may ask the time after it has ended.
+inline FakeClock& lasting_fake_clock() {
+    static auto* const clock = new FakeClock;
+    return *clock;
+}
+
 }  // namespace tolvan::test

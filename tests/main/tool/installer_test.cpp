@@ -39,7 +39,7 @@ class Installer : public Sandbox {
         return eventually([&] { return std::filesystem::is_empty(pending_path().parent_path()); });
     }
 
-    FakeClock clock;
+    FakeClock& clock = lasting_fake_clock();
     LoopbackServer server{{.status = 404}};
     const Path installed = home / ".local/bin/tov";
     const Path temporary = home / ".local/bin/tov.download";
