@@ -5,13 +5,17 @@
 
 #include "base/this_process.h"
 #include "base/thread.h"
+#include "main/bridge/dispatch.h"
 #include "main/generated.h"
 #include "main/run_events.h"
 #include "main/setup.h"
+#include "main/tool/locator.h"
+#include "main/tool/runner.h"
 #include "main/windows/windows.h"
 #include "overlay/overlay_assets.h"
 #include "shell/shell.h"
 #include "shell/single_instance.h"
+#include "signals/signal_queue.h"
 
 namespace tolvan {
 namespace {
@@ -40,8 +44,10 @@ T needed_to_start(Result<T> result) {
 }  // namespace
 
 void run_app(const Arguments& arguments) {
+    deliver_signals_through({.find = find_tov, .command = tov_command});
     shell::Handlers handlers{
         .setup = [&](shell::App& app) { return app_setup(app, arguments); },
+        .command = dispatch_command,
         .window_event = on_window_event,
         .run_event = on_run_event,
     };

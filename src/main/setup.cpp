@@ -4,12 +4,16 @@
 
 #include "base/thread.h"
 #include "main/app_menu.h"
+#include "main/bridge/watcher.h"
 #include "main/generated.h"
 #include "main/run_events.h"
 #include "main/windows/title.h"
 #include "main/windows/windows.h"
 #include "overlay/version_watcher.h"
 #include "shell/window_operations.h"
+#include "signals/installation.h"
+#include "signals/signal_queue.h"
+#include "signals/usage_events.h"
 
 namespace tolvan {
 namespace {
@@ -27,9 +31,14 @@ Result<> build_tray_icon(shell::App& app) {
 }  // namespace
 
 Result<> app_setup(shell::App& app, const Arguments& arguments) {
+    signal_flush_thread();
+    signals_init(app);
+    track_app_event("opened");
+
     if (auto menu = build_app_menu(app); !menu) return menu;
     start_thread([&app] { watch_installed_ui(app); });
     register_notification_actions(app);
+    watch_tov(app);
 
     if (!has_flag(arguments, "--background")) show_main(app);
     window_set_title(app, MAIN_WINDOW, app_title(app));
