@@ -100,7 +100,8 @@ function agentMessage(c, m, classes, fold) {
       ${folded ? "Show all ›" : "Show less"}
     </button>`;
   return html`
-    <div class="agent-msg${classes}${m.quiet && " quiet"}" data-message="${key}" style="--c: ${personColor(c, m.from.email)}">
+    <div class="agent-msg${classes}${m.quiet && " quiet"}${long && " long"}"
+      data-message="${key}" style="--c: ${personColor(c, m.from.email)}">
       <div class="agent-note">
         <div class="agent-legend">
           ${vendorLogo(vendor, key)}
