@@ -52,7 +52,8 @@ void take_option(const Syntax& syntax, const Arguments& arguments, std::size_t& 
         if (!known->second) unexpected(argument);
         value = argument.substr(equals + 1);
     } else if (known->second) {
-        if (++at == arguments.size() || looks_like_option(arguments[at])) refuse_usage(name + " needs a value");
+        ++at;
+        if (at == arguments.size() || looks_like_option(arguments[at])) refuse_usage(name + " needs a value");
         value = arguments[at];
     }
 }

@@ -1,0 +1,103 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { startApp } from "./support/app.js";
+
+/** Each case: the markup before and after, the count, and for each element after, the place it had before. */
+const CASES = {
+  "the same markup": ["<p>a</p><div><b>b</b></div>", "<p>a</p><div><b>b</b></div>", 0, [0, 1, 2]],
+  "keyed siblings swap": [
+    '<p id="a"></p><p data-key="b"></p><p data-message="c"></p>',
+    '<p data-message="c"></p><p data-key="b"></p><p id="a"></p>',
+    0,
+    [2, 1, 0],
+  ],
+  "keyed siblings come, go, move and change": [
+    '<p id="a"></p><p id="b">1</p><p id="c"></p><p id="d">1</p>',
+    '<p id="a"></p><p id="e"></p><p id="d">2</p><p id="b">2</p>',
+    4,
+    [0, "new", 3, 1],
+  ],
+  "an unkeyed node does not pass a keyed one": ['<p id="a"></p><p></p>', '<p></p><p id="a"></p>', 2, ["new", 0]],
+  "another kind blocks the match behind it": ["<p></p><div></div>", "<div></div>", 3, ["new"]],
+  "another first class is another kind": ['<p class="a"></p>', '<p class="b a"></p>', 2, ["new"]],
+  "other attributes change in place": ['<p class="a" title="t"></p>', '<p class=" a on" lang="sv"></p>', 0, [0]],
+  "an empty key hides the id": ['<p data-message="" id="a"></p>', '<p data-message="" id="b"></p>', 0, [0]],
+  "texts change in place": ["<p>a<!--b--></p>", "<p>c<!--d--></p>", 2, [0]],
+  "a subtree counts once": ["<p></p><ul><li>a</li><li>b</li></ul>", "<p></p>", 1, [0]],
+  "SVG keeps its attributes' case": ["<svg><g></g></svg>", '<svg viewBox="0 0 2 2"><g></g></svg>', 0, [0, 1]],
+};
+
+test("the morpher, in the web view", async (t) => {
+  const { main } = await startApp(t, { account: "new" });
+  await main.evaluate(async () => {
+    const { morph } = await import("/morph.js");
+    // The page would otherwise take the focus for its own field.
+    document.getElementById("app").inert = true;
+    window.stage = document.body.appendChild(document.createElement("div"));
+    window.stage.id = "stage";
+    window.stage.style = "position: fixed; inset: 100px; z-index: 1000";
+    window.draw = (html) => morph(window.stage, html);
+  });
+  const draw = (html) => main.evaluate((markup) => window.draw(markup), html);
+
+  for (const [name, [before, after, count, places]] of Object.entries(CASES)) {
+    await t.test(name, async () => {
+      const outcome = await main.evaluate(
+        (from, to) => {
+          window.stage.innerHTML = from;
+          const old = [...window.stage.querySelectorAll("*")];
+          const count = window.draw(to);
+          const places = [...window.stage.querySelectorAll("*")].map((el) =>
+            old.includes(el) ? old.indexOf(el) : "new",
+          );
+          return { count, places, html: window.stage.innerHTML };
+        },
+        before,
+        after,
+      );
+      assert.deepEqual(outcome, { count, places, html: after });
+    });
+  }
+
+  for (const [tag, field] of Object.entries({
+    textarea: (value) => `<textarea>${value}</textarea>`,
+    input: (value) => `<input value="${value}">`,
+  })) {
+    await t.test(`a focused ${tag} keeps its text and cursor, and follows the markup once it is left`, async () => {
+      const selector = `#stage ${tag}`;
+      const value = () => main.evaluate((s) => document.querySelector(s).value, selector);
+      await draw(`<div class="row" id="one">${field("")}</div>`);
+      await main.click(selector);
+      await main.type("helo");
+      await main.keys("Left");
+      await main.waitFor(() => document.activeElement.value === "helo" && document.activeElement.selectionStart === 3);
+
+      await draw(`<p id="new"></p><div class="row on" id="one">${field("stale")}</div>`);
+      await main.type("l");
+      await main.waitFor(() => document.activeElement.value.length === 5);
+      assert.equal(await value(), "hello");
+
+      await main.evaluate(() => document.activeElement.blur());
+      await draw(`<div class="row" id="one">${field("fresh")}</div>`);
+      assert.equal(await value(), "fresh");
+    });
+  }
+
+  await t.test("a height, a scroll position and an unchanged field's text stay; a focused box follows", async () => {
+    const outcome = await main.evaluate(() => {
+      const page = (n) =>
+        `<textarea>${n}</textarea><input type="checkbox" name="n${n}"><input name="same">` +
+        `<div style="height: 50px; overflow: auto"><p style="height: 500px">${n}</p></div>`;
+      window.draw(page(1));
+      const [area, box, same, list] = window.stage.children;
+      area.style.height = "77px";
+      list.scrollTop = 120;
+      same.value = "typed";
+      box.focus();
+      box.checked = true;
+      window.draw(page(2));
+      return [area.style.height, list.scrollTop, same.value, box.checked, document.activeElement === box];
+    });
+    assert.deepEqual(outcome, ["77px", 120, "typed", false, true]);
+  });
+});
