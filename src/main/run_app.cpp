@@ -13,6 +13,7 @@
 #include "main/tool/runner.h"
 #include "main/windows/windows.h"
 #include "overlay/overlay_assets.h"
+#include "platform/install_failure.h"
 #include "shell/shell.h"
 #include "shell/single_instance.h"
 #include "signals/signal_queue.h"
@@ -45,6 +46,7 @@ T needed_to_start(Result<T> result) {
 
 void run_app(const Arguments& arguments) {
     deliver_signals_through({.find = find_tov, .command = tov_command});
+    report_install_failures_to([](const std::string& step) { record_signal("app_install_failed", {{"step", step}}); });
     shell::Handlers handlers{
         .setup = [&](shell::App& app) { return app_setup(app, arguments); },
         .command = dispatch_command,

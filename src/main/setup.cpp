@@ -10,6 +10,9 @@
 #include "main/windows/title.h"
 #include "main/windows/windows.h"
 #include "overlay/version_watcher.h"
+#include "platform/installer_cleanup.h"
+#include "platform/login_item.h"
+#include "platform/relocation.h"
 #include "shell/window_operations.h"
 #include "signals/installation.h"
 #include "signals/signal_queue.h"
@@ -31,11 +34,15 @@ Result<> build_tray_icon(shell::App& app) {
 }  // namespace
 
 Result<> app_setup(shell::App& app, const Arguments& arguments) {
+    relocate_into_applications();
+    if (has_flag(arguments, "--installed")) tidy_downloaded_copy();
+
     signal_flush_thread();
     signals_init(app);
     track_app_event("opened");
 
     if (auto menu = build_app_menu(app); !menu) return menu;
+    ensure_login_item_once(app);
     start_thread([&app] { watch_installed_ui(app); });
     register_notification_actions(app);
     watch_tov(app);
