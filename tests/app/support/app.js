@@ -54,9 +54,9 @@ export async function prepareApp(t, { account = "sample", patch, files = {}, env
     pageErrors: () => app.process.output.split("\n").filter((line) => /CONSOLE .*ERROR/.test(line)),
     screenshot: (file) => desktop.screenshot(resolve(file)),
 
-    /** Starts a program of the build on this desktop. `ended` gives its exit status, or the signal's name. */
+    /** Starts a program of the build, or one at an absolute path. `ended` gives its exit status, or the signal's name. */
     launch(args = [], program = "Tolvan", options = {}) {
-      const child = scratch.start(built(program), args, { env: app.env, ...options });
+      const child = scratch.start(resolve(built(""), program), args, { env: app.env, ...options });
       return Object.assign(child, { ended: once(child, "exit").then(([status, signal]) => status ?? signal) });
     },
 
@@ -68,10 +68,11 @@ export async function prepareApp(t, { account = "sample", patch, files = {}, env
       await Promise.all([app.main.waitFor(loaded), app.panel.waitFor(loaded)]);
     },
 
-    async restart(args) {
-      await app.main.invoke("quit");
+    async restart(args, program) {
+      // On a busy machine the application is gone before its answer arrives.
+      await app.main.invoke("quit").catch(() => {});
       await app.process.ended;
-      await app.start(args);
+      await app.start(args, program);
     },
 
     async openPanel() {
