@@ -7,6 +7,7 @@ packages_for() {
         desktop) echo xvfb xauth x11-utils dbus openbox xcompmgr trayer dunst xdotool wmctrl xclip imagemagick \
             xdg-utils zenity curl librsvg2-common adwaita-icon-theme fonts-dejavu-core fonts-noto-color-emoji ;;
         test) echo zbar-tools ;;
+        fuzz) echo clang-19 libclang-rt-19-dev ;;
         lint) echo git nodejs clang-format-19 clang-tidy-19 ;;
     esac
 }
