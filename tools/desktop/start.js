@@ -43,9 +43,8 @@ export async function startDesktop(scratch, { tray = true, notifications = true,
     await firstLine(start("openbox", "--sm-disable", "--config-file", beside("openbox.xml"), "--startup", "echo up"));
     start("xcompmgr", "-n");
     if (!tray) return;
-    const place = ["--edge", "top", "--height", `${BAR_HEIGHT}`, "--padding", "0", "--align", "right"];
-    const look = ["--widthtype", "pixel", "--width", "420", "--transparent", "true", "--alpha", "0"];
-    start("trayer", ...place, ...look, "--tint", "0x202028", "--SetPartialStrut", "true");
+    const place = ["--edge", "top", "--height", `${BAR_HEIGHT}`, "--align", "right", "--padding", "260"];
+    start("trayer", ...place, "--transparent", "true", "--alpha", "0", "--tint", "0x202028");
     await waitUntil(async () => (await run("xprop", "-root", "_NET_WORKAREA")).includes(`0, ${BAR_HEIGHT},`));
   }
 
@@ -55,6 +54,8 @@ export async function startDesktop(scratch, { tray = true, notifications = true,
     return service;
   }
 
+  // Text without coloured fringes, for the sake of screenshots.
+  await run("xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER", "Xft.rgba: none");
   const [, notificationService] = await Promise.all([
     startWindowManager(),
     notifications && startNotificationService(),

@@ -1,0 +1,92 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { startApp, waitUntil } from "./support/app.js";
+import { PLAIN_PAGES } from "./support/overlay.js";
+
+test("windows, menu and desktop", async (t) => {
+  const app = await startApp(t, { files: PLAIN_PAGES });
+  const { main, panel, desktop } = app;
+  const opened = (target) =>
+    main.waitFor((wanted) => JSON.stringify(heard.splice(0)) === wanted, JSON.stringify([["open", target]]));
+
+  await t.test("the Edit items work with Super and with Control, in both windows", async () => {
+    for (const [page, command] of [
+      [main, "super"],
+      [panel, "ctrl"],
+    ]) {
+      if (page === panel) await app.openPanel();
+      const press = async (key, expected) => {
+        await page.keys(`${command}+${key}`);
+        await page.waitFor((text) => document.querySelector("input").value === text, expected);
+      };
+      await page.click("input");
+      await page.type(`By ${command}`);
+      await press("a", `By ${command}`);
+      await press("x", "");
+      assert.equal(await desktop.clipboard(), `By ${command}`);
+      await desktop.setClipboard("påste");
+      await press("v", "påste");
+      await press("z", "");
+      await press("shift+z", "påste");
+    }
+  });
+
+  await t.test("the panel takes the height that it is given, larger or smaller", async () => {
+    for (const [asked, given] of [
+      [1000, 720],
+      [100, 160],
+      [300, 300],
+    ]) {
+      await panel.invoke("panel_height", { height: asked });
+      await panel.waitFor((height) => innerWidth === 420 && innerHeight === height, given);
+    }
+  });
+
+  await t.test("Settings from the panel hides it, and restores a minimised main window", async () => {
+    await main.keys("super+m");
+    await waitUntil(async () => !(await desktop.window("main")));
+    await app.openPanel();
+    await panel.keys("ctrl+comma");
+    await Promise.all([panel.waitUntilHidden(), main.waitUntilShown(), opened({ settings: true })]);
+    assert.deepEqual(await panel.evaluate("heard"), []);
+  });
+
+  await t.test("F10 shows the menu", async () => {
+    await desktop.keys("F10", "Down", "Right", "Down", "Return");
+    await opened({ settings: true });
+  });
+
+  await t.test("Super is the page's Command key", async () => {
+    await main.evaluate(() => addEventListener("keydown", ({ key, metaKey }) => heard.push([key, metaKey])));
+    await main.keys("super+k", "k");
+    assert.deepEqual(await main.evaluate("heard.splice(0).filter(([key]) => key === 'k')"), [
+      ["k", true],
+      ["k", false],
+    ]);
+  });
+
+  await t.test("a drag region moves the window, and an edge resizes it down to its minimum", async () => {
+    const before = await main.state();
+    await desktop.drag(await main.pointAt("header"), { x: -4, y: 0 }, async () => (await main.state()).x < before.x);
+
+    const { x, y, width, height } = await main.state();
+    const isLeast = () => main.evaluate("innerWidth === 720 && innerHeight === 460");
+    await desktop.drag({ x: x + width - 2, y: y + height - 2 }, { x: -30, y: -20 }, isLeast);
+  });
+
+  await t.test("a double click on a drag region zooms", async () => {
+    await main.click("header", { count: 2 });
+    await main.waitFor("innerWidth === screen.width");
+  });
+
+  await t.test("a notification shows its text as it is, and its click opens its target", async () => {
+    await main.keys("super+w");
+    await main.waitUntilHidden();
+    const shown = { title: "Mia & Tom", body: "<b>1 < 2</b> &amp; så" };
+    await main.invoke("notify", { ...shown, open: { current: "abc" } });
+    await desktop.clickNotification();
+    assert.deepEqual(desktop.notifications(), [shown]);
+    await main.waitUntilShown();
+    await main.waitFor(() => heard.some(([event, target]) => event === "open" && target.current === "abc"));
+  });
+});
