@@ -41,7 +41,7 @@ test("the web views", async (t) => {
         "beforeend",
         `<a id=same href=${url}>same</a> <a id=blank href=${url} target=_blank>blank</a>
          <a id=own href=/panel.html target=_blank>own</a> <form action=${url}><button id=form>form</button></form>
-         <button id=open onclick="open('${url}')">open</button> <iframe src=${url}></iframe>
+         <button id=open onclick="window.open('${url}')">open</button> <iframe src=${url}></iframe>
          <button id=file onclick="location = 'data:text/html,away'">file</button>`,
       );
     }, away);

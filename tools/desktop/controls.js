@@ -19,19 +19,18 @@ export function controlsFor({ run, start, notificationService }) {
 
   /** The application's windows that are mapped, with their places on the screen. */
   async function windows() {
-    const tree = await run("xwininfo", "-root", "-tree");
-    const lines = tree.matchAll(/(0x\w+) .*: \("\w+" "Tolvan"\) +(\d+)x(\d+)\S+ +\+(-?\d+)\+(-?\d+)/g);
-    const all = [...lines].map(async ([, id, ...numbers]) => {
+    const [tree, mapped] = await Promise.all([
+      run("xwininfo", "-root", "-tree"),
+      run("xdotool", "search", "--onlyvisible", "--class", "Tolvan").catch(() => ""),
+    ]);
+    const lines = [...tree.matchAll(/(0x\w+) .*\) +(\d+)x(\d+)\S+ +\+(-?\d+)\+(-?\d+)/g)];
+    const describe = async ([, id, ...numbers]) => {
       const [width, height, x, y] = numbers.map(Number);
-      const [state, properties] = await Promise.all([
-        run("xwininfo", "-id", id),
-        run("xprop", "-id", id, "WM_WINDOW_ROLE", "_NET_WM_NAME"),
-      ]).catch(() => ["", ""]);
+      const properties = await run("xprop", "-id", id, "WM_WINDOW_ROLE", "_NET_WM_NAME").catch(() => "");
       const property = (name) => properties.match(new RegExp(`${name}\\S* = "(.*)"`))?.[1];
-      const window = { id, label: property("WM_WINDOW_ROLE"), title: property("_NET_WM_NAME"), x, y, width, height };
-      return state.includes("IsViewable") ? [window] : [];
-    });
-    return (await Promise.all(all)).flat();
+      return { id, label: property("WM_WINDOW_ROLE"), title: property("_NET_WM_NAME"), x, y, width, height };
+    };
+    return Promise.all(lines.filter(([, id]) => mapped.split("\n").includes(String(Number(id)))).map(describe));
   }
 
   const controls = {

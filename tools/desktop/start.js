@@ -44,7 +44,18 @@ export async function startDesktop(scratch, { tray = true, notifications = true,
     start("xcompmgr", "-n");
     if (!tray) return;
     const place = ["--edge", "top", "--height", `${BAR_HEIGHT}`, "--align", "right", "--padding", "260"];
-    start("trayer", ...place, "--transparent", "true", "--alpha", "0", "--tint", "0x202028");
+    start(
+      "trayer",
+      ...place,
+      "--transparent",
+      "true",
+      "--alpha",
+      "0",
+      "--tint",
+      "0x202028",
+      "--SetPartialStrut",
+      "true",
+    );
     await waitUntil(async () => (await run("xprop", "-root", "_NET_WORKAREA")).includes(`0, ${BAR_HEIGHT},`));
   }
 

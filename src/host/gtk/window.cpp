@@ -11,8 +11,9 @@ namespace {
 
 class Window : public shell::HostWindow {
   public:
-    Window(GtkWindow* window, WebKitWebView* view, shell::Size size) : window_(window), view_(view) {
-        Window::set_size(size);
+    Window(GtkWindow* window, WebKitWebView* view, const shell::WindowDefinition& definition)
+        : window_(window), view_(view), resizable_(definition.resizable) {
+        Window::set_size(definition.size);
     }
     ~Window() override { gtk_widget_destroy(GTK_WIDGET(window_)); }
 
@@ -42,8 +43,12 @@ class Window : public shell::HostWindow {
         size_ = size;
         const int width = whole_pixels(size.width);
         const int height = whole_pixels(size.height);
-        // A window that the person cannot resize takes the size that its content asks for.
-        if (!gtk_window_get_resizable(window_)) gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
+        if (!resizable_) {
+            // A window that GTK itself holds fixed could never become smaller than its page.
+            GdkGeometry fixed{.min_width = width, .min_height = height, .max_width = width, .max_height = height};
+            gtk_window_set_geometry_hints(window_, nullptr, &fixed,
+                                          static_cast<GdkWindowHints>(GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE));
+        }
         gtk_window_resize(window_, width, height);
     }
 
@@ -65,13 +70,13 @@ class Window : public shell::HostWindow {
   private:
     GtkWindow* const window_;
     WebKitWebView* const view_;
+    const bool resizable_;
     shell::Size size_;
 };
 
 void apply(const shell::WindowDefinition& definition, GtkWindow* window, WebKitWebView* view) {
     gtk_window_set_role(window, definition.label.c_str());
     gtk_window_set_title(window, definition.title.c_str());
-    gtk_window_set_resizable(window, definition.resizable);
     gtk_window_set_decorated(window, definition.decorations);
     gtk_window_set_keep_above(window, definition.always_on_top);
     gtk_window_set_skip_taskbar_hint(window, definition.skip_taskbar);
@@ -86,15 +91,15 @@ void apply(const shell::WindowDefinition& definition, GtkWindow* window, WebKitW
 }
 
 // The page fills the window, under its buttons. F10 or a right click on those shows the app menu.
-GtkWidget* with_overlaid_frame(GtkWindow* window, WebKitWebView* view, shell::Point buttons_place,
+GtkWidget* with_overlaid_frame(GtkWindow* window, WebKitWebView* view, const shell::WindowDefinition& definition,
                                const AppMenu& menu) {
     GtkWidget* layers = gtk_overlay_new();
     const auto show_menu = [&menu, view](GtkWidget* under) { menu.pop_up(under, view); };
-    GtkWidget* buttons = make_window_buttons(window, buttons_place, show_menu);
+    GtkWidget* buttons = make_window_buttons(window, *definition.overlay_buttons, show_menu);
     remove_title_bar(window);
     gtk_container_add(GTK_CONTAINER(layers), GTK_WIDGET(view));
     gtk_overlay_add_overlay(GTK_OVERLAY(layers), buttons);
-    if (gtk_window_get_resizable(window)) add_resize_handles(window, GTK_OVERLAY(layers));
+    if (definition.resizable) add_resize_handles(window, GTK_OVERLAY(layers));
     connect(window, "key-press-event", [show_menu, buttons](GtkWidget*, GdkEventKey* key) {
         if (key->keyval == GDK_KEY_F10) show_menu(buttons);
         return key->keyval == GDK_KEY_F10;
@@ -125,8 +130,8 @@ std::unique_ptr<shell::HostWindow> make_window(const shell::WindowDefinition& de
     GtkWindow* window = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
     apply(definition, window, view);
 
-    const auto& buttons = definition.overlay_buttons;
-    GtkWidget* content = buttons ? with_overlaid_frame(window, view, *buttons, menu) : GTK_WIDGET(view);
+    GtkWidget* content =
+        definition.overlay_buttons ? with_overlaid_frame(window, view, definition, menu) : GTK_WIDGET(view);
     gtk_container_add(GTK_CONTAINER(window), content);
     gtk_widget_show_all(content);
     gtk_widget_grab_focus(GTK_WIDGET(view));
@@ -136,7 +141,7 @@ std::unique_ptr<shell::HostWindow> make_window(const shell::WindowDefinition& de
     connect(window, "key-press-event",
             [&menu, view](GtkWidget*, GdkEventKey* key) { return menu.run_shortcut(*key, view); });
     report_events(window, definition.label, listener);
-    return std::make_unique<Window>(window, view, definition.size);
+    return std::make_unique<Window>(window, view, definition);
 }
 
 }  // namespace tolvan::gtk
