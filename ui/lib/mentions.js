@@ -5,9 +5,8 @@ import { remembering } from "./remembering.js";
 
 /** @import { Current, Mention, Message, Someone } from "./records.js" */
 
-/** Code is matched only to be stepped over. */
-const CODE_OR_AT = /```[\s\S]*?(?:```|$)|`[^`\n]*`|@/g;
-const AT_START = /[\s("'“‘*_]/;
+/** An at sign where a word may begin. Code is matched only to be stepped over. */
+const CODE_OR_AT = /```[\s\S]*?(?:```|$)|`[^`\n]*`|(^|[\s("'“‘*_])@/g;
 const AT_END = /(?:['’]s)?[.,;:!?)\]}"'”’»…*_]*(?:\s|$)/y;
 const WORD = /^\p{L}[\p{L}\p{N}]*(?:['’-][\p{L}\p{N}]+)*/u;
 const POSSESSIVE = /['’]s$/;
@@ -40,12 +39,12 @@ export function mentionsIn(text, people) {
   /** @type {Mention[]} */
   const mentions = [];
   let free = 0;
-  for (const { 0: found, index: at } of text.matchAll(CODE_OR_AT)) {
-    if (found !== "@" || at < free || (at > 0 && !AT_START.test(text[at - 1]))) continue;
-    const mention = mentionAt(text, at, spellings);
+  for (const { 1: before, index } of text.matchAll(CODE_OR_AT)) {
+    if (before === undefined || index + before.length < free) continue;
+    const mention = mentionAt(text, index + before.length, spellings);
     if (!mention) continue;
     mentions.push(mention);
-    free = at + mention.length;
+    free = mention.at + mention.length;
   }
   return mentions;
 }
