@@ -6,7 +6,6 @@ import { onClick } from "./panel/clicks.js";
 import { panelView } from "./panel/view.js";
 import { closeMenu } from "./ui.js";
 
-const LIST_HEIGHT = { least: 120, most: 560 };
 const CARD_MARGIN = 6;
 
 const app = /** @type {HTMLElement} */ (document.getElementById("app"));
@@ -17,12 +16,16 @@ function render() {
   fitWindow();
 }
 
-/** Measures at once: a hidden window gets no animation frames, and has to be the right size before it is shown. */
+/**
+ * Asks for the height that the card takes when nothing holds it back. A hidden window has to be right before it is
+ * shown, but gets no animation frames and may have no size at all, so this neither waits nor looks at the window.
+ */
 function fitWindow() {
-  const card = /** @type {HTMLElement} */ (app.querySelector(".panel-card"));
-  const list = /** @type {HTMLElement} */ (app.querySelector(".panel-scroll"));
-  const listHeight = Math.min(Math.max(list.scrollHeight, LIST_HEIGHT.least), LIST_HEIGHT.most);
-  invoke("panel_height", { height: card.offsetHeight - list.clientHeight + listHeight + 2 * CARD_MARGIN });
+  const card = /** @type {HTMLElement} */ (app.firstElementChild);
+  card.style.maxHeight = "none";
+  const height = Math.ceil(card.getBoundingClientRect().height) + 2 * CARD_MARGIN;
+  card.removeAttribute("style");
+  invoke("panel_height", { height });
 }
 
 onChange(render);

@@ -2,7 +2,7 @@
 
 /** @import { Markup } from "../lib.js" */
 import { html, log } from "../lib.js";
-import { addLayer, focusedIndex, removeLayer, stepFocus } from "./layer.js";
+import { addLayer, focusedIndex, removeLayer, stepFocus, tabStep } from "./layer.js";
 
 const TEXT_INPUT = "input:not([type=checkbox], [type=radio])";
 
@@ -78,7 +78,8 @@ function tabStops(back) {
 
 /** @param {KeyboardEvent} event */
 function keepTabInside(event) {
-  if (!open || event.key !== "Tab") return;
+  const step = tabStep(event);
+  if (!open || !step) return;
   event.preventDefault();
-  stepFocus(tabStops(open.back), event.shiftKey ? -1 : 1);
+  stepFocus(tabStops(open.back), step);
 }

@@ -34,7 +34,16 @@ export function removeLayer(layer, opener) {
 export function stepFocus(controls, step) {
   const at = focusedIndex(controls);
   const next = at < 0 && step < 0 ? -1 : (at + step) % controls.length;
-  controls.at(next)?.focus();
+  controls.at(next)?.focus(/** @type {FocusOptions} */ ({ focusVisible: true }));
+}
+
+/**
+ * The step that a press of Tab asks for, or 0 for another key. With Shift held, WebKitGTK gives Tab no `key`.
+ * @param {KeyboardEvent} event
+ */
+export function tabStep({ code, shiftKey }) {
+  if (code !== "Tab") return 0;
+  return shiftKey ? -1 : 1;
 }
 
 /** @param {HTMLElement[]} controls */

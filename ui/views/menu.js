@@ -1,7 +1,7 @@
 // The one open menu.
 
 import { html, log } from "../lib.js";
-import { addLayer, removeLayer, stepFocus } from "./layer.js";
+import { addLayer, removeLayer, stepFocus, tabStep } from "./layer.js";
 
 /**
  * A choice, with the words that the UI log has for it; or a heading, which is a line when it is empty.
@@ -10,6 +10,9 @@ import { addLayer, removeLayer, stepFocus } from "./layer.js";
 
 /** The room that a menu leaves at the window's edges. */
 const MARGIN = 8;
+
+/** @type {Record<string, 1 | -1>} */
+const ARROW_STEPS = { ArrowDown: 1, ArrowUp: -1 };
 
 /** @type {{ element: HTMLElement, opener: Element | null, arming: number } | null} */
 let open = null;
@@ -74,9 +77,9 @@ function onPress(event) {
 
 /** @param {KeyboardEvent} event */
 function onKey(event) {
-  if (!open || !["ArrowDown", "ArrowUp", "Tab"].includes(event.key)) return;
+  const step = ARROW_STEPS[event.key] ?? tabStep(event);
+  if (!open || !step) return;
   event.preventDefault();
   event.stopPropagation();
-  const back = event.key === "Tab" ? event.shiftKey : event.key === "ArrowUp";
-  stepFocus([...open.element.querySelectorAll("button")], back ? -1 : 1);
+  stepFocus([...open.element.querySelectorAll("button")], step);
 }
