@@ -1,0 +1,104 @@
+// A drawing takes nothing from the person: not the draft, the cursor, the scroll position or a click.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { startApp } from "./support/app.js";
+import {
+  COMPOSER,
+  countDrawings,
+  focusedField,
+  openCurrent,
+  sayAs,
+  scrollTo,
+  topOf,
+  valueIn,
+  waitForBottom,
+} from "./support/reading.js";
+
+test("drawing", async (t) => {
+  const app = await startApp(t);
+  const { main } = app;
+  await openCurrent(main, "release");
+
+  await t.test("leaves the composer alone while a message, a working line and a banner come and go", async () => {
+    await main.type("half a thought");
+    await main.keys("Left", "shift+Left");
+    await main.evaluate(() => {
+      window.composer = document.activeElement;
+      composer.addEventListener("blur", () => {
+        composer.wasLeft = true;
+      });
+    });
+    const working = [{ session: "codex:any", email: "mia@example.com", until: "+5m" }];
+    await app.patch({ status: { claude_signed_out: true }, currents: { release: { working } } });
+    await main.waitForSelector(".content:has(.banner):has(.working-line)");
+    await sayAs(app, "release", "mia", "Meanwhile");
+    await app.patch({ status: { claude_signed_out: null }, currents: { release: { working: [] } } });
+    await main.waitForGone(".banner, .working-line");
+
+    const field = await main.evaluate(() => {
+      const { value, selectionStart, selectionEnd } = composer;
+      return [composer === document.activeElement && !composer.wasLeft, value, selectionStart, selectionEnd];
+    });
+    assert.deepEqual(field, [true, "half a thought", 12, 13]);
+  });
+
+  await t.test("keeps a draft with its own Current", async () => {
+    await main.keys("ctrl+Tab");
+    await main.waitForSelector('[data-field="send:pricing"]');
+    assert.equal(await valueIn(main, COMPOSER), "");
+    await main.keys("ctrl+shift+Tab");
+    await main.waitForSelector('[data-field="send:release"]');
+    assert.equal(await valueIn(main, COMPOSER), "half a thought");
+    assert.equal(await focusedField(main), "send:release");
+  });
+
+  await t.test("follows new messages only for someone who reads at the end", async () => {
+    await sayAs(app, "release", "mia", "Followed");
+    await waitForBottom(main);
+    await scrollTo(main, ".content-scroll", 300);
+    const before = await topOf(main, ".speech");
+    await sayAs(app, "release", "mia", "Not followed");
+    assert.equal(await topOf(main, ".speech"), before);
+  });
+
+  await t.test("waits for the release of a press, so that the click lands on what was pressed", async () => {
+    const heldBack = await main.evaluate(async () => {
+      const { model, changed } = await import("/lib.js");
+      const row = document.querySelector('[data-current="lisbon"]');
+      row.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+      model.currents = model.currents.map((c) => (c.id === "lisbon" ? { ...c, name: "Renamed" } : c));
+      changed();
+      await new Promise(requestAnimationFrame);
+      row.dispatchEvent(new MouseEvent("mouseup", { bubbles: true }));
+      return !row.textContent.includes("Renamed");
+    });
+    assert.ok(heldBack);
+    await main.waitForText("Renamed", ".sidebar");
+  });
+
+  await t.test("draws nothing for typing, and once for a burst of changes", async () => {
+    await openCurrent(main, "lisbon");
+    await main.evaluate(countDrawings);
+    const counts = await main.evaluate(async () => {
+      const { changed } = await import("/lib.js");
+      const before = drawings;
+      document.execCommand("insertText", false, "Just typing");
+      for (let i = 0; i < 10; i++) changed();
+      const atOnce = drawings - before;
+      await new Promise(requestAnimationFrame);
+      return [atOnce, drawings - before];
+    });
+    assert.deepEqual(counts, [0, 1]);
+    await main.waitForSelector(".send-arrow:enabled");
+  });
+
+  await t.test("says so in its own place when one piece cannot be drawn", async () => {
+    await main.evaluate(async () => {
+      const { model, changed } = await import("/lib.js");
+      model.invitations = [null];
+      changed();
+    });
+    await main.waitForText("Couldn't show this: ", ".sidebar");
+    await main.waitForText("Rooms are booked.", ".messages");
+  });
+});

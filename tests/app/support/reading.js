@@ -1,0 +1,41 @@
+// Steps and measures that the tests of a Current's page share.
+
+export const COMPOSER = ".reply-field";
+
+export async function openCurrent(page, id) {
+  await page.click(`.sidebar [data-current="${id}"]`);
+  await page.waitForSelector(`[data-field="send:${id}"]`);
+  await page.waitForSelector(".messages :is(.speech, .agent-msg, .rally, .empty-current)");
+}
+
+/** Has someone write in the Current on screen, and waits until it is drawn. */
+export async function sayAs(app, id, who, text) {
+  await app.tov("demo", "say", id, `${who}@example.com`, text);
+  await app.main.waitForText(text, ".speech");
+}
+
+export const focusedField = (page) => page.evaluate(() => document.activeElement.dataset.field);
+
+export const valueIn = (page, selector) => page.evaluate((one) => document.querySelector(one).value, selector);
+
+/** In whole pixels from the window's top. */
+export const topOf = (page, selector) =>
+  page.evaluate((one) => Math.round(document.querySelector(one).getBoundingClientRect().top), selector);
+
+export const scrollTo = (page, selector, top) =>
+  page.evaluate((one, y) => document.querySelector(one).scrollTo(0, y), selector, top);
+
+export const waitForBottom = (page) =>
+  page.waitFor(() => {
+    const { scrollHeight, scrollTop, clientHeight } = document.querySelector(".content-scroll");
+    return scrollHeight - scrollTop - clientHeight <= 1;
+  });
+
+/** Runs in the page. From now on `window.drawings` counts the drawings of a Current: each asks once for the focus. */
+export function countDrawings() {
+  window.drawings = 0;
+  document.hasFocus = () => {
+    window.drawings++;
+    return true;
+  };
+}
