@@ -1,9 +1,12 @@
 // What one new message costs in a large account, beside replacing the whole page.
+import { setTimeout as sleep } from "node:timers/promises";
 import { startApp } from "../tests/app/support/app.js";
+import { countDrawings } from "../tests/app/support/reading.js";
 import { inTurns } from "./support/sampling.js";
 
 const CURRENTS = 500;
 const MESSAGES = 1000;
+const IDLE_MS = 5000;
 
 /** Changes the model as a read does, then times the drawing that follows: the string, the morph and the layout. */
 async function drawOneMessage(round) {
@@ -16,16 +19,18 @@ async function drawOneMessage(round) {
     model.currents.find((c) => c.id === "load-1"),
     { last: message.seq, read: message.seq },
   );
-  const before = document.querySelector(".messages").textContent;
+  const shown = () => document.querySelector(".messages").textContent;
+  const before = shown();
 
   // Frame callbacks run in the order asked, so these two stand on either side of the page's own.
-  const started = new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())));
+  const inFrame = (work) => new Promise((resolve) => requestAnimationFrame(() => resolve(work())));
+  const started = inFrame(() => ({ drawnAlready: shown() !== before, at: performance.now() }));
   changed();
-  await new Promise(requestAnimationFrame);
-  document.body.getBoundingClientRect();
-  const took = performance.now() - (await started);
-  if (document.querySelector(".messages").textContent === before) throw new Error("Nothing was drawn.");
-  return took;
+  const ended = await inFrame(() => document.body.getBoundingClientRect() && performance.now());
+  const { drawnAlready, at } = await started;
+  if (shown() === before) throw new Error("Nothing was drawn.");
+  // When the frame is late, a timer draws in its place, outside what was timed.
+  return drawnAlready ? drawOneMessage(round) : ended - at;
 }
 
 function replaceThePage() {
@@ -37,15 +42,15 @@ function replaceThePage() {
   return performance.now() - start;
 }
 
-/** The page's own drawing must come in the frame, and not from the timer that stands in for a late one. */
 async function comeToRest() {
   for (let frame = 0; frame < 5; frame++) await new Promise(requestAnimationFrame);
 }
 
 export default async function (bench) {
-  const { main } = await startApp(bench, {
+  const app = await startApp(bench, {
     account: ["large", "--currents", CURRENTS, "--messages", MESSAGES, "--whole"],
   });
+  const { main } = app;
   await main.waitFor(async (count) => Object.keys((await import("/lib.js")).model.messages).length === count, CURRENTS);
   const atRest = (work) => async (round) => {
     await main.evaluate(comeToRest);
@@ -58,4 +63,10 @@ export default async function (bench) {
     const figure = await inTurns(13, atRest(drawOneMessage), atRest(replaceThePage));
     bench.report({ name: `drawing one new message, "${mode}" mode`, ...figure, limit: 0.5 });
   }
+
+  await main.evaluate(countDrawings);
+  const runsBefore = app.calls().length;
+  await sleep(IDLE_MS);
+  const value = (await main.evaluate("drawings")) + app.calls().length - runsBefore;
+  bench.report({ name: "drawings and tool runs of an idle window", value, floor: 0, unit: "", margin: 0 });
 }

@@ -43,7 +43,7 @@ function personChip(person) {
     <button type="button" class="person-chip${invited && " invited"}" data-person-chip="${person.email}"
       title="${person.email}${invited && " · hasn't joined yet"}">
       ${avatar(person.email, name, 20)}
-      <span class="chip-words one-line"><bdi>${name}</bdi>${invited && html` <span class="faint">invited</span>`}</span>
+      <span class="chip-words one-line" dir="auto">${name}${invited && html` <span class="faint">invited</span>`}</span>
     </button>`;
 }
 

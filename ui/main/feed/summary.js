@@ -5,6 +5,7 @@
 
 import { formatted, html, messageSession, messageTime, model, personColor, speaker } from "../../lib.js";
 import { vendorLogo } from "../../ui.js";
+import { remembered } from "./memory.js";
 import { feedMode } from "./modes.js";
 import { isRally, keyOf, rallies, rallySummary } from "./rallies.js";
 
@@ -42,9 +43,14 @@ export function nowStrip(c) {
   const rally = rallies(model.messages[c.id] ?? []).findLast((run) => isRally(run) && rallySummary(run));
   const summary = rally && rallySummary(rally);
   if (!summary) return null;
-  return html`
+  return remembered(
+    c,
+    rally[0],
+    `strip ${rally.length}`,
+    () => html`
     <div class="now-strip" data-now-rally="${keyOf(c, rally[0])}" title="Show the agents' messages">
       <div class="now-head"><span class="rally-title">Where things stand</span>${updatedBy(c, summary, "now")}</div>
       ${summaryLines(summary.text)}
-    </div>`;
+    </div>`,
+  );
 }

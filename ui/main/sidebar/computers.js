@@ -38,5 +38,5 @@ function iphoneRow() {
  * @param {string} summary
  */
 function twoLines(name, summary) {
-  return html`<span class="grow"><span class="row-name">${name}</span><span class="row-preview">${summary}</span></span>`;
+  return html`<span class="grow"><span class="row-name" dir="auto">${name}</span><span class="row-preview">${summary}</span></span>`;
 }

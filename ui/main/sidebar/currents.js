@@ -19,7 +19,7 @@ function currentRow(c, picked) {
   return html`
     <button type="button" class="side-row current-row${picked && " picked"}" data-current="${c.id}" data-key="${c.id}">
       <span class="row-time${news > 0 && " unread-time"}">${at > 0 && listTime(at)}</span>
-      <span class="row-name${news > 0 && " unread"}">${c.name}</span>
+      <span class="row-name${news > 0 && " unread"}" dir="auto">${c.name}</span>
       ${news > 0 && html`<span class="unread-dot" title="${news} new"></span>`}
       <span class="row-preview">${preview(c)}</span>
     </button>`;
