@@ -1,5 +1,7 @@
 #include "demo_tov/sign_in.h"
 
+#include <strings.h>
+
 #include <iostream>
 
 #include "base/clock.h"
@@ -32,7 +34,8 @@ Json cmd_logout(Account& account, const Call&) {
 }
 
 Json cmd_delete_account(Account& account, const Call& call) {
-    if (call.option("--confirm") != ME) refuse("that isn't this account's email");
+    const auto typed = call.option("--confirm").value_or("");
+    if (strcasecmp(typed.c_str(), ME) != 0) refuse("that isn't this account's email");
     account = new_account();
     return cmd_logout(account, call);
 }

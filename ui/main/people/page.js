@@ -30,8 +30,8 @@ export function peopleView() {
         ${problemLine("people")}
         ${sortedByName(model.people).map(personCard)}
         ${model.people.length === 0 && html`<div class="people-none muted">No one yet</div>`}
+        ${blockedSection()}
       </div>
-      ${blockedSection()}
     </div>`;
 }
 
@@ -94,11 +94,7 @@ function newWithForm(person) {
 function blockedSection() {
   const strangers = model.blocked.filter((address) => !inPeople(address));
   if (strangers.length === 0) return null;
-  return html`
-    <div class="people-list">
-      <h2 class="group-title">Blocked</h2>
-      ${strangers.map(blockedCard)}
-    </div>`;
+  return html`<h2 class="group-title">Blocked</h2>${strangers.map(blockedCard)}`;
 }
 
 /** @param {string} address */

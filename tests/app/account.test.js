@@ -1,0 +1,69 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { waitUntil } from "./support/app.js";
+import { journey, ran, whileFailing } from "./support/journey.js";
+
+async function openSettings({ main }) {
+  await main.waitForSelector(".current-head");
+  await main.click("[data-action=account]");
+  await main.click("[data-action=settings]");
+}
+
+test("Claude is connected with the code from the browser", (t) =>
+  journey(t, { patch: { status: { claude_signed_out: true } }, typed: ["demo-code"] }, async (app) => {
+    const { main } = app;
+    const connect = async (code) => {
+      await main.waitForText("Connect", "[data-ok]");
+      await main.type(code);
+      await main.keys("Return");
+    };
+    await main.click("[data-action=connect-claude]");
+    await waitUntil(() => app.opened().length === 1);
+    await connect("wrong");
+    await main.click("[data-ok]", { text: "Start again" });
+    await connect("demo-code");
+    await main.waitForGone(".dialog");
+    await main.waitForGone("[data-action=connect-claude]");
+  }));
+
+test("Settings switches the login item, and signs out", (t) =>
+  journey(t, {}, async (app) => {
+    const { main } = app;
+    await openSettings(app);
+    const was = await main.invoke("login_item");
+    await main.keys("Tab", "space");
+    await main.waitForSelector(`[data-toggle][aria-checked=${!was}]:focus`);
+    assert.equal(await main.invoke("login_item"), !was);
+
+    await main.click("[data-sign-out]");
+    await whileFailing(app, "logout", "the service is busy", async () => {
+      await main.click("[data-ok]");
+      await main.waitForText("The service is busy", ".dialog");
+    });
+    await main.click("[data-cancel]");
+    await main.click("[data-action=account]");
+    await main.click("[data-action=sign-out]");
+    await main.click("[data-ok]");
+    await main.waitForText("Sign in", ".welcome");
+    await main.waitForGone(".dialog");
+    await waitUntil(() =>
+      app.relay.posts().some(({ email, items }) => email && items.some(({ on }) => on === "sign out dialog")),
+    );
+  }));
+
+test("the account is deleted only once its address has been typed", (t) =>
+  journey(t, { typed: ["ALEX@"] }, async (app) => {
+    const { main } = app;
+    await openSettings(app);
+    await main.click("[data-delete-account]");
+    await main.type(" ALEX@example.co");
+    await main.waitForSelector("[data-ok]:disabled");
+    await main.type("m");
+    await whileFailing(app, "delete-account", "try tomorrow", async () => {
+      await main.click("[data-ok]:enabled");
+      await main.waitForText("Try tomorrow", ".dialog");
+    });
+    await main.click("[data-ok]:enabled");
+    await main.waitForText("Sign in", ".welcome");
+    await ran(app, "delete-account", "--confirm", "ALEX@example.com");
+  }));

@@ -1,0 +1,118 @@
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { cursorIn, fieldText, journey, ran, whileFailing } from "./support/journey.js";
+
+const onCurrent = (app, name) => app.main.waitForText(name, ".toolbar");
+
+test("a Current is made, renamed and left with the keyboard alone", (t) =>
+  journey(t, { typed: ["Board deck", "leo@", "churn"] }, async (app) => {
+    const { main } = app;
+    await onCurrent(app, "Q3 pricing");
+    await main.keys("super+n");
+    await main.type("Board deck");
+    await main.keys("Tab");
+    await main.type("Leo");
+    await main.keys("Return");
+    await main.waitForText("Those don't look like emails.", ".dialog");
+    await main.type("@example.org");
+
+    await main.keys("Tab", "Up", "shift+Tab");
+    await whileFailing(app, "new", "too many Currents", async () => {
+      await main.keys("Return");
+      await main.waitForText("Too many Currents", ".dialog");
+      assert.equal(await fieldText(app, "[name=name]"), "Board deck");
+    });
+
+    await app.tov("demo", "fault", "hang", "--on", "new");
+    await main.keys("Return");
+    await main.waitForText("Making…", "[data-ok]:disabled");
+    await main.keys("Return");
+    await app.tov("demo", "fault", "clear", "--on", "new");
+    await onCurrent(app, "Board deck");
+    await cursorIn(app, ".reply-field");
+    await ran(app, "add", "leo@example.org", "new-1", "--json");
+    assert.equal(app.calls().filter(([command]) => command === "new").length, 2, "one that failed, and one more");
+
+    const openMenu = () =>
+      main.evaluate(() => document.querySelector("[data-current-menu]").focus()).then(() => main.keys("Return"));
+    await openMenu();
+    await main.keys("Down", "Return");
+    await main.type("-5% churn ");
+    await main.keys("Return");
+    await onCurrent(app, "-5% churn");
+
+    await openMenu();
+    await main.keys("Up", "Return", "shift+Tab");
+    await whileFailing(app, "leave", "you are needed here", async () => {
+      await main.keys("Return");
+      await main.waitForText("You are needed here", ".dialog");
+    });
+    await main.keys("Return");
+    await main.waitForGone(".dialog");
+    await onCurrent(app, "Q3 pricing");
+  }));
+
+test("a new Current starts with the chosen agent, and says who could not be added", (t) =>
+  journey(t, {}, async (app) => {
+    const { main } = app;
+    await main.click(".side-top [data-action=new-current]");
+    await main.type("Board deck");
+    await main.fill("[name=people]", "leo@example.org");
+    await main.click(".dialog label", { text: "Codex in Terminal" });
+    await app.tov("demo", "fault", "fail", "no such person", "--on", "add");
+    await main.click("[data-ok]");
+    await ran(app, "open", "--named", "Board deck", "--with", "codex", "--in", "terminal", "--json");
+    await onCurrent(app, "Board deck");
+    await main.waitForText("No such person", ".current-head");
+  }));
+
+test("the switcher finds a Current by its name or its people", (t) =>
+  journey(t, {}, async (app) => {
+    const { main } = app;
+    const rows = () => main.texts(".quick-row > :first-child");
+    await onCurrent(app, "Q3 pricing");
+    await main.keys("super+k");
+    await main.type("zzz");
+    await main.waitForText("No matches", ".quick");
+    await main.fill(".quick input", " SOFIA");
+    assert.ok((await rows()).includes("Search relevance"));
+    assert.ok(!(await rows()).includes("Reading list"));
+    const last = (await rows()).at(-1);
+    await main.keys("Up", "Return");
+    await onCurrent(app, last);
+
+    await main.keys("super+k");
+    await main.click(".quick-row", { text: "Reading list" });
+    await onCurrent(app, "Reading list");
+  }));
+
+test("an invitation is joined, and a new computer is let in", (t) => {
+  const approvals = [
+    { id: "mine", name: "Work laptop" },
+    { id: "theirs", name: "Stranger" },
+  ];
+  return journey(t, { patch: { status: { approvals } }, typed: ["123456", "123-456"] }, async (app) => {
+    const { main } = app;
+    await whileFailing(app, "decline", "try later", async () => {
+      await main.click("[data-decline=offsite]");
+      await main.waitForText("Try later", ".invitation");
+    });
+    await main.click("[data-join=offsite]:enabled");
+    await onCurrent(app, "Team offsite");
+
+    await main.click("[data-refuse=theirs]");
+    await ran(app, "machines", "--sign-out", "theirs");
+    await main.waitForGone("[data-refuse=theirs]");
+
+    await main.fill("[data-field=approve]", "12345");
+    await main.click("[data-approve]:enabled");
+    await main.waitForText("The code has 6 digits.");
+    await main.fill("[data-field=approve]", "123-456");
+    await main.keys("Return");
+    await main.waitForGone("[data-approve]");
+    assert.deepEqual(
+      app.calls().filter(([command]) => command === "approve"),
+      [["approve", "123456"]],
+    );
+  });
+});
