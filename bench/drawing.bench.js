@@ -1,7 +1,7 @@
 // What one new message costs in a large account, beside replacing the whole page.
 import { setTimeout as sleep } from "node:timers/promises";
 import { startApp } from "../tests/app/support/app.js";
-import { countDrawings } from "../tests/app/support/reading.js";
+import { countDrawings, openCurrent } from "../tests/app/support/reading.js";
 import { inTurns } from "./support/sampling.js";
 
 const CURRENTS = 500;
@@ -52,6 +52,7 @@ export default async function (bench) {
   });
   const { main } = app;
   await main.waitFor(async (count) => Object.keys((await import("/lib.js")).model.messages).length === count, CURRENTS);
+  await openCurrent(main, "load-1");
   const atRest = (work) => async (round) => {
     await main.evaluate(comeToRest);
     return main.evaluate(work, round);

@@ -23,7 +23,7 @@ test("the feed", async (t) => {
     );
 
   await t.test("folds each rally into a card, but not a lone message without a summary", async () => {
-    await main.waitForSelector(SECOND);
+    await openCurrent(main, "pricing");
     assert.deepEqual(await seqsInColumn(), [1, 2, 6, 11, 12, 13]);
     assert.deepEqual(await main.texts(".rally .rally-title"), [
       "Summary · 3 messages",
@@ -116,6 +116,7 @@ test("the feed", async (t) => {
 
   await t.test("remembers each Current's mode across launches", async () => {
     await app.restart();
+    await openCurrent(main, "pricing");
     await main.waitForSelector('[data-feed-mode="all"].on');
     await openCurrent(main, "checkout");
     await main.waitForSelector('[data-feed-mode="side"].on');
