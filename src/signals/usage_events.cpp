@@ -1,5 +1,7 @@
 #include "signals/usage_events.h"
 
+#include <tuple>
+
 #include "base/process.h"
 #include "base/system_paths.h"
 #include "base/thread.h"
@@ -16,10 +18,9 @@ struct CurlPost {
 };
 
 void post_with_curl(const CurlPost& post) {
-    const Arguments arguments{
-        "-s",      "-m",    "5", "-o", "/dev/null", "-H", "content-type: application/json", "--data-binary",
-        post.body, post.url};
-    run_to_end(quiet({system_paths().curl, arguments}), INHERITED);
+    Arguments arguments{"-s", "-m", "5", "-o", "/dev/null", "-H", "content-type: application/json"};
+    arguments.insert(arguments.end(), {"--data-binary", post.body, post.url});
+    std::ignore = run_to_end(quiet({system_paths().curl, arguments}), INHERITED);
 }
 
 }  // namespace

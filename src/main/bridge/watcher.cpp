@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "base/this_process.h"
 #include "platform/tov_home.h"
@@ -44,8 +45,8 @@ void watch_tov(shell::App& app) {
     static std::unique_ptr<shell::FileWatcher> watcher;
     watcher = std::move(*created);
     // Either is worth having without the other.
-    watcher->watch(data);
-    watcher->watch(data / LIVE);
+    std::ignore = watcher->watch(data);
+    std::ignore = watcher->watch(data / LIVE);
 }
 
 }  // namespace tolvan
