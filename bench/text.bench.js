@@ -1,7 +1,6 @@
 // Anyone in a Current can write any text, so formatting has to take time in step with the text's length.
 import assert from "node:assert/strict";
 import { startApp } from "../tests/app/support/app.js";
-import { fastest, inTurns } from "./support/sampling.js";
 
 const REPEATS = 100000;
 
@@ -25,28 +24,30 @@ export default async function (bench) {
   const { main } = await startApp(bench);
   await main.waitForSelector(".current-row");
   for (const [name, [start, repeated, end = ""]] of Object.entries(HOSTILE)) {
-    const timeOf = (repeats) => async () => {
-      const text = `@Mia ${start}${repeated.repeat(repeats)}${end}\n**The** [end](https://example.com)`;
-      const { each, ending } = await main.evaluate(timeFormatting, text, REPEATS / repeats);
-      // An engine may give up on an expression without a word, which is fast but wrong.
-      assert.match(ending, /<strong>The<\/strong> <a [^>]+>end<\/a>$/, name);
-      return each;
-    };
-    const figure = await inTurns(15, timeOf(REPEATS), timeOf(REPEATS / 10), fastest);
+    const textOf = (repeats) => `@Mia ${start}${repeated.repeat(repeats)}${end}\n**The** [end](https://example.com)`;
+    const { ending, ...figure } = await main.evaluate(timeFormatting, textOf(REPEATS), textOf(REPEATS / 10));
+    // An engine may give up on an expression without a word, which is fast but wrong.
+    assert.match(ending, /<strong>The<\/strong> <a [^>]+>end<\/a>$/, name);
     bench.report({ name: `formatting ten times the ${name}`, ...figure, limit: 20 });
   }
 }
 
-/** Runs in the page, in batches of as much text for either length, and long enough for its coarse clock. */
-async function timeFormatting(text, batch) {
+/** Runs in the page. The two texts take many short turns, so that pauses and the coarse clock fall on both alike. */
+async function timeFormatting(long, short) {
   const { formatted, mentionsIn } = await import("/lib.js");
-  const began = performance.now();
-  let runs = 0;
-  let markup;
-  for (; runs % batch || performance.now() - began < 25; runs++) {
-    // Another address each time, or the markup of the last run would be given again.
-    const people = [{ name: "Mia Berg", email: `${Math.random().toFixed(6)}@example.com` }];
-    markup = formatted(text, mentionsIn(text, people));
+  // Another address each time, or the markup of the last run would be given again.
+  const format = (text) => formatted(text, mentionsIn(text, [{ name: "Mia", email: `${Math.random()}@example.com` }]));
+  const timed = (text, runs) => {
+    const began = performance.now();
+    for (let run = 0; run < runs; run++) format(text);
+    return (performance.now() - began) / runs;
+  };
+
+  const ending = String(format(long)).slice(-200);
+  let [value, floor, turns] = [0, 0, 0];
+  for (const began = performance.now(); turns < 8 || performance.now() - began < 2000; turns++) {
+    value += timed(long, 1);
+    floor += timed(short, 10);
   }
-  return { each: (performance.now() - began) / runs, ending: String(markup).slice(-200) };
+  return { value: value / turns, floor: floor / turns, ending };
 }

@@ -1,17 +1,14 @@
 export const median = (numbers) => [...numbers].sort((a, b) => a - b)[Math.floor(numbers.length / 2)];
 
-/** For pure computation, which other work on the machine can only slow down. */
-export const fastest = (numbers) => Math.min(...numbers);
-
-/** Samples a figure and its floor in turns, so that a change in the machine's load meets both. Picks one of each. */
-export async function inTurns(rounds, sampleValue, sampleFloor, pick = median) {
+/** Samples a figure and its floor in turns, so that a change in the machine's load meets both. Gives their medians. */
+export async function inTurns(rounds, sampleValue, sampleFloor) {
   const values = [];
   const floors = [];
   for (let round = 0; round < rounds; round++) {
     values.push(await sampleValue(round));
     floors.push(await sampleFloor(round));
   }
-  return { value: pick(values), floor: pick(floors) };
+  return { value: median(values), floor: median(floors) };
 }
 
 /** Milliseconds for one run of `work` in the page: the mean of several, because a page's clock is coarse. */

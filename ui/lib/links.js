@@ -74,7 +74,11 @@ function isDomain(name) {
  * @param {string} address
  */
 function trimURL(address) {
-  const count = (/** @type {string} */ sign) => address.length - address.replaceAll(sign, "").length;
+  const count = (/** @type {string} */ sign) => {
+    let found = 0;
+    for (let at = 0; at < address.length; at++) if (address[at] === sign) found++;
+    return found;
+  };
   /** @type {Record<string, number>} */
   const unopened = { ")": count(")") - count("("), "]": count("]") - count("[") };
   let end = address.length;
