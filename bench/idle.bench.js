@@ -2,7 +2,8 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { prepareSubject, SUBJECTS } from "./support/subjects.js";
 import { processorSecondsOfAll } from "./support/usage.js";
 
-const SETTLING_MS = 20_000;
+// The engine goes on collecting what the start left behind for most of a minute.
+const SETTLING_MS = 60_000;
 
 async function idleSeconds(bench, subject) {
   const { app, launch } = await prepareSubject(bench, subject);
