@@ -10,7 +10,8 @@ const RUNS = 50;
 
 const quickCommand = () => shell.invoke("claude_login_cancel");
 const bareMessage = () => webkit.messageHandlers.echo.postMessage("text");
-const runTool = (count) => Promise.all(Array.from({ length: count }, () => shell.invoke("tov", { args: ["status"] })));
+const runTool = (count, word) =>
+  Promise.all(Array.from({ length: count }, () => shell.invoke("tov", { args: [word] })));
 
 export default async function (bench) {
   const app = await startApp(bench, { account: "new", files: PLAIN_PAGES });
@@ -22,17 +23,17 @@ export default async function (bench) {
   bench.report({ name: "a quick command's round trip", ...quick, limit: 1.5 });
 
   const runDirectly = () =>
-    promisify(execFile)(built("floor_runs"), [RUNS, app.env.TOV_BIN, "status"], { env: app.env });
+    promisify(execFile)(built("floor_runs"), [RUNS, app.env.TOV_BIN, "--version"], { env: app.env });
   const tool = await inTurns(
     15,
-    () => timeInPage(app.main, RUNS, runTool, 1),
+    () => timeInPage(app.main, RUNS, runTool, 1, "--version"),
     async () => Number((await runDirectly()).stderr),
   );
   bench.report({ name: "a tov call", ...tool, margin: 2 });
 
   await app.tov("demo", "fault", "slow", 2000);
-  const floor = await timeInPage(app.main, 1, runTool, 1);
-  const [value, meanwhile] = await Promise.all([timeInPage(app.main, 1, runTool, 40), timeQuick()]);
+  const floor = await timeInPage(app.main, 1, runTool, 1, "status");
+  const [value, meanwhile] = await Promise.all([timeInPage(app.main, 1, runTool, 40, "status"), timeQuick()]);
   bench.report({ name: "forty slow runs at once, beside one", value, floor, limit: 1.5 });
   bench.report({ name: "  a quick command meanwhile", value: meanwhile, floor: quick.value });
 }

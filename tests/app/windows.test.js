@@ -56,9 +56,11 @@ test("windows, menu and desktop", async (t) => {
     await opened({ settings: true });
   });
 
-  await t.test("Super is the page's Command key", async () => {
+  await t.test("Super is the page's Command key, and types nothing", async () => {
+    await main.fill("input", "");
     await main.evaluate(() => addEventListener("keydown", ({ key, metaKey }) => heard.push([key, metaKey])));
     await main.keys("super+k", "k");
+    assert.equal(await main.evaluate("document.querySelector('input').value"), "k");
     assert.deepEqual(await main.evaluate("heard.splice(0).filter(([key]) => key === 'k')"), [
       ["k", true],
       ["k", false],

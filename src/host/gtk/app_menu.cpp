@@ -73,7 +73,7 @@ void AppMenu::carry_out(const MenuItem& item, WebKitWebView* view) const {
         case MenuRole::own:
             return listener_.menu_item_chosen(item.id);
         case MenuRole::about:
-            return gtk_show_about_dialog(window, "program-name", settings_.name.c_str(), "version",
+            return gtk_show_about_dialog(nullptr, "program-name", settings_.name.c_str(), "version",
                                          settings_.version.c_str(), "logo", nullptr, nullptr);
         case MenuRole::quit:
             end_process(0);

@@ -8,6 +8,9 @@
 namespace tolvan::gtk {
 namespace {
 
+// This engine does not know Super as a shortcut key, and would type the letter of a shortcut that nobody takes.
+constexpr char NO_TYPING_WITH_COMMAND[] = "addEventListener('keypress', (key) => key.metaKey && key.preventDefault())";
+
 std::string posted_text(JSCValue* value) {
     if (!jsc_value_is_string(value)) return "";
     const Owned<GBytes, g_bytes_unref> bytes(jsc_value_to_string_as_bytes(value));
@@ -26,13 +29,16 @@ shell::PageReply reply_to(JSCValue* message, WebKitScriptMessageReply* pending) 
     };
 }
 
+void add_script(WebKitUserContentManager* content, const char* source) {
+    const Owned<WebKitUserScript, webkit_user_script_unref> script(webkit_user_script_new(
+        source, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
+    webkit_user_content_manager_add_script(content, script.get());
+}
+
 void open_bridge(WebKitWebView* view, const std::string& label, const std::string& page_script,
                  shell::HostListener& listener) {
     WebKitUserContentManager* content = webkit_web_view_get_user_content_manager(view);
-    const Owned<WebKitUserScript, webkit_user_script_unref> script(
-        webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr));
-    webkit_user_content_manager_add_script(content, script.get());
+    add_script(content, page_script.c_str());
 
     connect(content, "script-message-with-reply-received",
             [view, label, &listener](WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply) {
@@ -82,6 +88,7 @@ WebKitWebView* make_web_view(WebKitWebContext* context, WebKitWebView* sibling,
                                               "related-view", sibling, "user-content-manager", content.get(), nullptr));
     choose_rendering(view);
     set_background(view, definition);
+    add_script(content.get(), NO_TYPING_WITH_COMMAND);
     open_bridge(view, definition.label, page_script, listener);
 
     connect(view, "decide-policy",
