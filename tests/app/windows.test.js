@@ -77,8 +77,11 @@ test("windows, menu and desktop", async (t) => {
   });
 
   await t.test("a double click on a drag region zooms", async () => {
-    await main.click("header", { count: 2 });
-    await main.waitFor("innerWidth === screen.width");
+    // The first press may start a drag, and the window manager then keeps a second one that follows at once.
+    await waitUntil(async () => {
+      await desktop.clickAt(await main.pointAt("header"), { count: 2 });
+      return waitUntil(() => main.evaluate("innerWidth === screen.width"), { timeout: 5000 });
+    });
   });
 
   await t.test("a notification shows its text as it is, and its click opens its target", async () => {

@@ -25,7 +25,7 @@ void call(GDBusProxy* service, const char* method, GVariant* parameters, const c
 
 bool reads_markup(GVariant* capabilities) {
     const Variant list(g_variant_get_child_value(capabilities, 0));
-    const Owned<const char*, g_free> names(g_variant_get_strv(list.get(), nullptr));
+    const Owned<char*, g_strfreev> names(g_variant_dup_strv(list.get(), nullptr));
     return g_strv_contains(names.get(), "body-markup");
 }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr double RADIUS = 6;
 // From one button's centre to the next; each button takes clicks in a square of this size.
 constexpr int PITCH = 20;
+// From the place that the window's definition names; it puts the buttons in line with the page's headings.
+constexpr shell::Point FIRST_CENTRE{RADIUS, 2};
 
 constexpr GdkRGBA RESTING{1, 1, 1, 0.2};
 constexpr GdkRGBA INK{0, 0, 0, 0.6};
@@ -89,9 +91,8 @@ GtkWidget* make_window_buttons(GtkWindow* window, shell::Point place, const Show
     for (const Button& button : BUTTONS) gtk_container_add(GTK_CONTAINER(row), make_button(window, button, show_menu));
     gtk_widget_set_halign(row, GTK_ALIGN_START);
     gtk_widget_set_valign(row, GTK_ALIGN_START);
-    // The place is the leftmost point of the first circle.
-    gtk_widget_set_margin_start(row, whole_pixels(place.x + RADIUS - PITCH / 2.0));
-    gtk_widget_set_margin_top(row, whole_pixels(place.y - PITCH / 2.0));
+    gtk_widget_set_margin_start(row, whole_pixels(place.x + FIRST_CENTRE.x - PITCH / 2.0));
+    gtk_widget_set_margin_top(row, whole_pixels(place.y + FIRST_CENTRE.y - PITCH / 2.0));
     return row;
 }
 
