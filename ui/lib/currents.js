@@ -9,7 +9,7 @@ import { inLocaleOrder, plain, shortened } from "./text.js";
 /** @import { Current, Member, Message } from "./records.js" */
 
 /** Far more than a row can show. The rest of a long message would only slow every drawing. */
-const PREVIEW_MAX = 500;
+const PREVIEW_MAX = 160;
 const BULLET = /^\s*[-•*]\s+/;
 const englishList = new Intl.ListFormat("en");
 
@@ -64,9 +64,9 @@ export function peopleLine(current) {
 }
 
 /** Who had the last word, and what it was. An agents' summary stands for their messages. */
-const lastWord = remembering((/** @type {Message} */ message, /** @type {Current} */ current) => {
+const lastWord = remembering((/** @type {Message} */ message, /** @type {Current | null} */ current) => {
   const { standing } = message;
-  if (!standing?.text.trim()) return { by: message, words: plain(named(message, current)) };
+  if (!standing?.text.trim()) return { by: message, words: plain(current ? named(message, current) : message.text) };
   const lines = standing.text.split("\n").map((line) => plain(line.replace(BULLET, "")));
   return { by: standing, words: lines.filter(Boolean).join(" · ") };
 });
@@ -78,6 +78,7 @@ const lastWord = remembering((/** @type {Message} */ message, /** @type {Current
 export function preview(current) {
   const message = newestHeld(current);
   if (!message) return current.last ? "" : others(current).map(firstName).join(", ") || "Just you";
-  const { by, words } = lastWord(message, current);
+  // Each list brings new records for all Currents, but only a message with mentions depends on its Current.
+  const { by, words } = lastWord(message, message.mentions.length ? current : null);
   return `${speaker(by)}: ${shortened(words, PREVIEW_MAX)}`;
 }
