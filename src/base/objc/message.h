@@ -42,7 +42,7 @@ template <Name name, class Answer = Id, class... Arguments>
     return static_cast<Answer>(method(receiver, selector<name>(), arguments...));
 }
 
-// For a method that answers nothing.
+// For a method that answers nothing, or an object, a number or a truth that is of no interest.
 template <Name name, class... Arguments>
     requires Message<name, std::decay_t<const Arguments>...>
 void tell(Id receiver, const Arguments&... arguments) {

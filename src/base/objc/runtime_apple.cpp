@@ -3,6 +3,7 @@
 extern "C" {
 tolvan::objc::Id objc_getClass(const char* name);
 tolvan::objc::Selector sel_registerName(const char* name);
+extern void* _NSConcreteStackBlock[];  // NOLINT(bugprone-reserved-identifier)
 void objc_msgSend();
 #ifdef __x86_64__
 void objc_msgSend_stret();
@@ -23,5 +24,7 @@ EntryPoint entry_point(Id, Selector, [[maybe_unused]] bool has_large_result) {
 #endif
     return objc_msgSend;
 }
+
+Id stack_block_class() { return reinterpret_cast<Id>(_NSConcreteStackBlock); }
 
 }  // namespace tolvan::objc

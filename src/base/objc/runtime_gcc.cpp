@@ -15,4 +15,7 @@ Selector register_selector(const char* name) { return sel_registerName(name); }
 // This runtime hands out the method itself, so no kind of result is special.
 EntryPoint entry_point(Id receiver, Selector selector, bool) { return objc_msg_lookup(receiver, selector); }
 
+// Here a block can be called, but it is no object.
+Id stack_block_class() { return nullptr; }
+
 }  // namespace tolvan::objc

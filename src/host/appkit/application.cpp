@@ -1,0 +1,42 @@
+#include "host/appkit/application.h"
+
+#include "base/this_process.h"
+
+namespace tolvan::appkit {
+namespace {
+
+constexpr Integer REGULAR_APPLICATION = 0;
+
+// After Quit, or at log-out, AppKit would go on to `exit`, which runs static destructors.
+void will_terminate(Id, Id) { end_process(0); }
+
+bool restores_state_securely(Id, Id) { return true; }
+
+}  // namespace
+
+Application::Application(shell::HostListener& listener) : listener_(listener) {
+    tell<"setActivationPolicy:">(shared_application(), REGULAR_APPLICATION);
+    tell<"setDelegate:">(shared_application(), delegate_);
+    tell<"setAllowsAutomaticWindowTabbing:">(class_named<"NSWindow">(), false);
+}
+
+Id Application::delegate_class() {
+    static const Id defined =
+        define_class("TolvanApplicationDelegate", class_named<"NSObject">(), {"NSApplicationDelegate"},
+                     {
+                         method<"applicationDidFinishLaunching:", &Application::launched>(),
+                         method<"applicationShouldHandleReopen:hasVisibleWindows:", &Application::reopened>(),
+                         method<"applicationSupportsSecureRestorableState:", restores_state_securely>(),
+                         method<"applicationWillTerminate:", will_terminate>(),
+                     });
+    return defined;
+}
+
+void Application::launched(Id) { listener_.ready(); }
+
+bool Application::reopened(Id, bool) {
+    listener_.reopen_requested();
+    return false;
+}
+
+}  // namespace tolvan::appkit
