@@ -14,6 +14,14 @@ function(tolvan_program name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
 endfunction()
 
+# link_frameworks(<library> <framework>...): on a Mac. A class can be found by name only if its framework is linked.
+function(link_frameworks library)
+    if(APPLE)
+        list(TRANSFORM ARGN PREPEND "-framework " OUTPUT_VARIABLE frameworks)
+        target_link_libraries(${library} PUBLIC ${frameworks})
+    endif()
+endfunction()
+
 # What the sanitizer builds make: the native tests, without the application itself.
 add_custom_target(native_tests)
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "base/objc/classes.h"
 #include "base/objc/foundation.h"
-#include "base/objc/ownership.h"
 #include "support/objc/stand_ins.h"
 
 namespace tolvan::test {
@@ -46,6 +46,24 @@ TEST(ObjcOwnership, AnObjectLivesAsLongAsItsPoolOrItsLastOwner) {
     EXPECT_EQ(text_of(kept), "Åsa");
     kept = {};
     EXPECT_EQ(frameworks.live_objects, 0);
+}
+
+struct Counter {
+    Integer add(Integer step, bool twice) { return count += twice ? 2 * step : step; }
+    Integer count = 0;
+};
+
+TEST(ObjcClasses, ADelegatePassesMessagesToItsOwnOwnerWhileThatIsThere) {
+    const Id defined = define_class("CounterDelegate", class_named<"NSObject">(), {"NoSuchProtocol"},
+                                    {method<"add:twice:", &Counter::add>()});
+    Counter first;
+    Counter second;
+    const Delegate of_first(defined, &first);
+    const auto outliving = Strong::retain(Delegate(defined, &second));
+
+    EXPECT_EQ((send<"add:twice:", Integer>(of_first, 4L, true)), 8);
+    EXPECT_EQ((send<"add:twice:", Integer>(outliving, 4L, false)), 0);
+    EXPECT_EQ(second.count, 0);
 }
 
 }  // namespace

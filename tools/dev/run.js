@@ -1,5 +1,6 @@
 // `./dev run [ACCOUNT]`: Tolvan on an account of the demo tool, in a home that is thrown away afterwards.
 import { once } from "node:events";
+import { cpSync } from "node:fs";
 import { homedir } from "node:os";
 import { join, relative, resolve } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -11,6 +12,7 @@ import { waitUntil } from "../desktop/wait.js";
 
 const ACCOUNTS = ["sample", "new", "signed-out"];
 const QUIET_MS = 1000;
+const ON_A_MAC = process.platform === "darwin";
 
 /** What leads a program to the person's own desktop, though it lives in another home. */
 function ownDesktop() {
@@ -24,8 +26,19 @@ function ownDesktop() {
   };
 }
 
+function executable(scratch) {
+  if (!ON_A_MAC) return built("Tolvan");
+  let bundle = built("Tolvan.app");
+  // On another volume it would take itself for an installer, and move into Applications.
+  if (bundle.startsWith("/Volumes/")) {
+    bundle = join(scratch.root, "Tolvan.app");
+    cpSync(built("Tolvan.app"), bundle, { recursive: true });
+  }
+  return join(bundle, "Contents/MacOS/Tolvan");
+}
+
 const startTolvan = (scratch, env) =>
-  scratch.start(built("Tolvan"), [], { env, stdio: ["ignore", "inherit", "inherit"] });
+  scratch.start(executable(scratch), [], { env, stdio: ["ignore", "inherit", "inherit"] });
 
 async function runForThePerson(scratch, home) {
   console.log("Tolvan is running. Quit it from its menu-bar panel, or with Ctrl-C here.");
@@ -66,7 +79,7 @@ if (!ACCOUNTS.includes(account)) {
 
 const scratch = makeScratch();
 try {
-  const hasDisplay = process.env.DISPLAY || process.env.WAYLAND_DISPLAY;
+  const hasDisplay = ON_A_MAC || process.env.DISPLAY || process.env.WAYLAND_DISPLAY;
   await (hasDisplay ? runForThePerson : takeScreenshots)(scratch, await makeHome(scratch, account));
 } finally {
   await scratch.remove();

@@ -14,7 +14,8 @@ Id lossy_string(std::string_view text) {
     constexpr UInteger UTF8_ENCODING = 4;
     const auto bytes = lossy_utf8(text);
     const Id blank = send<"alloc">(class_named<"NSString">());
-    return send<"autorelease">(send<"initWithBytes:length:encoding:">(blank, bytes.data(), bytes.size(), UTF8_ENCODING));
+    return send<"autorelease">(
+        send<"initWithBytes:length:encoding:">(blank, bytes.data(), bytes.size(), UTF8_ENCODING));
 }
 
 std::string text_of(Id string) {

@@ -40,7 +40,9 @@ Selector action_of(MenuRole role) {
     return action == ACTIONS.end() ? nullptr : register_selector(action->selector);
 }
 
-Strong make_menu(const std::string& title) { return make<"initWithTitle:">(class_named<"NSMenu">(), lossy_string(title)); }
+Strong make_menu(const std::string& title) {
+    return make<"initWithTitle:">(class_named<"NSMenu">(), lossy_string(title));
+}
 
 Strong make_plain_item(const std::string& title, Selector action = nullptr) {
     return make<"initWithTitle:action:keyEquivalent:">(class_named<"NSMenuItem">(), lossy_string(title), action,
@@ -49,7 +51,8 @@ Strong make_plain_item(const std::string& title, Selector action = nullptr) {
 
 void set_shortcut(Id item, const shell::Shortcut& shortcut) {
     tell<"setKeyEquivalent:">(item, lossy_string({&shortcut.key, 1}));
-    tell<"setKeyEquivalentModifierMask:">(item, COMMAND | (shortcut.shift ? SHIFT : 0) | (shortcut.option ? OPTION : 0));
+    tell<"setKeyEquivalentModifierMask:">(item,
+                                          COMMAND | (shortcut.shift ? SHIFT : 0) | (shortcut.option ? OPTION : 0));
 }
 
 }  // namespace

@@ -19,8 +19,9 @@ void stop_event_loop() {
     constexpr UInteger APPLICATION_DEFINED = 15;
     tell<"stop:">(shared_application(), nullptr);
     // The loop looks at the request only after an event, and a posted task is none.
-    const Id event = send<"otherEventWithType:location:modifierFlags:timestamp:windowNumber:context:subtype:data1:data2:">(
-        class_named<"NSEvent">(), APPLICATION_DEFINED, Point{}, 0UL, 0.0, 0L, nullptr, short{0}, 0L, 0L);
+    const Id event =
+        send<"otherEventWithType:location:modifierFlags:timestamp:windowNumber:context:subtype:data1:data2:">(
+            class_named<"NSEvent">(), APPLICATION_DEFINED, Point{}, 0UL, 0.0, 0L, nullptr, short{0}, 0L, 0L);
     tell<"postEvent:atStart:">(shared_application(), event, true);
 }
 

@@ -21,8 +21,8 @@ struct Watch {
     EventStream* stream = nullptr;
 };
 
-void report(const EventStream*, void* info, std::size_t count, void* paths, const std::uint32_t* flags,
-            const std::uint64_t*) {
+void on_events(const EventStream*, void* info, std::size_t count, void* paths, const std::uint32_t* flags,
+               const std::uint64_t*) {
     auto& watch = *static_cast<Watch*>(info);
     for (std::size_t index = 0; index < count; ++index) {
         const char* path = static_cast<const char* const*>(paths)[index];
@@ -40,7 +40,7 @@ EventStream* start_stream(const Path& resolved, Watch& watch, Queue* queue) {
     const AutoreleasePool pool;
     const Id paths = send<"arrayWithObject:">(class_named<"NSArray">(), lossy_string(resolved.native()));
     StreamContext context{.info = &watch};
-    EventStream* const stream = FSEventStreamCreate(nullptr, report, &context, paths, SINCE_NOW, LATENCY_SECONDS,
+    EventStream* const stream = FSEventStreamCreate(nullptr, on_events, &context, paths, SINCE_NOW, LATENCY_SECONDS,
                                                     FIRST_EVENT_AT_ONCE | WATCH_ROOT | FILE_EVENTS);
     if (!stream) return nullptr;
     FSEventStreamSetDispatchQueue(stream, queue);

@@ -21,8 +21,9 @@ Id request_for(const shell::HostNotification& notification) {
     const auto content = make(class_named<"UNMutableNotificationContent">());
     tell<"setTitle:">(content, lossy_string(notification.title));
     tell<"setBody:">(content, lossy_string(notification.body));
-    tell<"setUserInfo:">(content, send<"dictionaryWithObject:forKey:">(
-                                      class_named<"NSDictionary">(), lossy_string(notification.extra), lossy_string(EXTRA)));
+    tell<"setUserInfo:">(
+        content, send<"dictionaryWithObject:forKey:">(class_named<"NSDictionary">(), lossy_string(notification.extra),
+                                                      lossy_string(EXTRA)));
     // A request replaces any earlier one with its identifier.
     const Id identifier = send<"UUIDString">(send<"UUID">(class_named<"NSUUID">()));
     return send<"requestWithIdentifier:content:trigger:">(class_named<"UNNotificationRequest">(), identifier, content,

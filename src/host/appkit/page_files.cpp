@@ -21,8 +21,8 @@ void serve_task(Id task, shell::HostListener& listener) {
     const Id request = send<"request">(task);
     const auto file = listener.file_requested(address_of(request));
     if (!file) {
-        const Id error = send<"errorWithDomain:code:userInfo:">(class_named<"NSError">(),
-                                                                lossy_string("NSURLErrorDomain"), NO_SUCH_FILE, nullptr);
+        const Id error = send<"errorWithDomain:code:userInfo:">(
+            class_named<"NSError">(), lossy_string("NSURLErrorDomain"), NO_SUCH_FILE, nullptr);
         return tell<"didFailWithError:">(task, error);
     }
     const Id data = send<"dataWithBytes:length:">(class_named<"NSData">(), file->bytes.data(), file->bytes.size());

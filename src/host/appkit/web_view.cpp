@@ -42,8 +42,9 @@ Strong make_configuration(const std::string& page_script, Id delegate) {
     tell<"setURLSchemeHandler:forURLScheme:">(configuration, delegate, lossy_string(shell::PAGE_SCHEME));
 
     const Id content = send<"userContentController">(configuration);
-    tell<"addUserScript:">(content, make<"initWithSource:injectionTime:forMainFrameOnly:">(
-                                        class_named<"WKUserScript">(), lossy_string(page_script), AT_DOCUMENT_START, true));
+    tell<"addUserScript:">(content,
+                           make<"initWithSource:injectionTime:forMainFrameOnly:">(
+                               class_named<"WKUserScript">(), lossy_string(page_script), AT_DOCUMENT_START, true));
     tell<"addScriptMessageHandlerWithReply:contentWorld:name:">(
         content, delegate, send<"pageWorld">(class_named<"WKContentWorld">()), lossy_string(shell::MESSAGE_HANDLER));
     return configuration;
