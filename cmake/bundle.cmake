@@ -4,7 +4,7 @@
 set(bundle ${PROJECT_BINARY_DIR}/${APP_NAME}.app)
 set(executable ${bundle}/Contents/MacOS/${APP_EXECUTABLE})
 set(icon ${PROJECT_SOURCE_DIR}/config/icons/icon.icns)
-set(plist ${PROJECT_BINARY_DIR}/Info.plist)
+set(plist ${PROJECT_BINARY_DIR}/bundle_parts/Info.plist)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/Info.plist.in ${plist} @ONLY)
 
 # Ad hoc, which is enough for notifications and the login item on the Mac that built it.

@@ -35,4 +35,7 @@ struct WindowDefinition {
     std::optional<Colour> background;
 };
 
+// How far below `overlay_buttons` the buttons have their middle. It puts them in line with the page's headings.
+inline constexpr double BUTTONS_DROP = 2;
+
 }  // namespace tolvan::shell

@@ -1,11 +1,12 @@
 import { execFile } from "node:child_process";
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { linesOf } from "./files.js";
 
 /** A file of the build. */
-export const built = (name) => new URL(`../../build/${name}`, import.meta.url).pathname;
+export const built = (name) => fileURLToPath(new URL(`../../build/${name}`, import.meta.url));
 
 /**
  * Makes a home in the scratch, with an account of the demo tool in it. `env` is the whole environment of a program

@@ -1,5 +1,7 @@
 #include "host/appkit/window.h"
 
+#include <utility>
+
 #include "host/appkit/dragging.h"
 #include "host/appkit/native_window.h"
 #include "host/appkit/screens.h"
@@ -38,7 +40,8 @@ class Window final : public shell::HostWindow {
     void hide() override {
         if (!is_full_screen(window_)) return tell<"orderOut:">(window_, nullptr);
         // Hidden there, it would leave a black Space behind.
-        if (!std::exchange(hides_after_full_screen_, true)) tell<"toggleFullScreen:">(window_, nullptr);
+        hides_after_full_screen_ = true;
+        tell<"toggleFullScreen:">(window_, nullptr);
     }
 
     void unminimize() override {

@@ -18,10 +18,10 @@ void place_window_buttons(Id window, shell::Point place) {
     // A button takes clicks only inside the title bar, so the bar grows until they are in its middle.
     const Id title_bar = send<"superview">(send<"superview">(buttons[0]));
     const auto whole = send<"frame", Rect>(window).size;
-    const Float bar_height = 2 * place.y;
+    const Float bar_height = 2 * (place.y + shell::BUTTONS_DROP);
     tell<"setFrame:">(title_bar, Rect{{0, whole.height - bar_height}, {whole.width, bar_height}});
 
-    Point origin{place.x, place.y - first.size.height / 2};
+    Point origin{place.x, (bar_height - first.size.height) / 2};
     for (const Id button : buttons) {
         tell<"setFrameOrigin:">(button, origin);
         origin.x += pitch;

@@ -5,6 +5,7 @@
 
 #include "host/gtk/objects.h"
 #include "host/gtk/pixels.h"
+#include "shell/window_definition.h"
 
 namespace tolvan::gtk {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 constexpr double RADIUS = 6;
 // From one button's centre to the next; each button takes clicks in a square of this size.
 constexpr int PITCH = 20;
-// From the place that the window's definition names; it puts the buttons in line with the page's headings.
-constexpr shell::Point FIRST_CENTRE{RADIUS, 2};
+// From the place that the window's definition names.
+constexpr shell::Point FIRST_CENTRE{RADIUS, shell::BUTTONS_DROP};
 
 constexpr GdkRGBA RESTING{1, 1, 1, 0.2};
 constexpr GdkRGBA INK{0, 0, 0, 0.6};
