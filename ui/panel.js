@@ -1,4 +1,4 @@
-// The menu-bar panel's page. It reads everything afresh each time it is shown, and never in between.
+// The menu-bar panel's page. Opening the panel is what makes it ask the tool; while hidden it costs nothing.
 
 import { invoke, onChange, refresh, startLog } from "./lib.js";
 import { morph } from "./morph.js";

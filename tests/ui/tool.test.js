@@ -137,17 +137,18 @@ test("a new Current is ready as soon as the file shows its people", async (t) =>
   assert.deepEqual(outcome, { id: "c1", problem: null });
 });
 
-test("after a failed seeded start, only the person's own new Current counts as made", async (t) => {
+test("after a failed seeded start, only the person's own new Current counts as made, and gets its people", async (t) => {
   const older = current("older", { name: "Q3", at: NOW + 5 });
   const cases = [
     [[], { problem: "no terminal" }],
     [[current("hers", { name: "Q3", owner: MIA.email }), current("other")], { problem: "no terminal" }],
-    [[current("made", { name: "Q3" })], { id: "made", seedProblem: "no terminal" }],
+    [[current("made", { name: "Q3" })], { id: "made", seedProblem: "no terminal", problem: "blocked" }],
   ];
   for (const [appeared, expected] of cases) {
-    const page = await loadedPage(t, { tool: { open: fails("no terminal") }, currents: [older] });
+    const page = await loadedPage(t, { tool: { open: fails("no terminal"), add: fails("blocked") }, currents: [older] });
     page.currents = [older, ...appeared];
-    assert.deepEqual(await page.lib.newCurrent("Q3", [], "claude", "terminal"), expected);
+    assert.deepEqual(await page.lib.newCurrent("Q3", ["a@x.io"], "claude", "terminal"), expected);
+    assert.deepEqual(page.runs("add"), expected.id ? ["add a@x.io made --json"] : []);
     assert.equal(page.runs()[0], "open --named Q3 --with claude --in terminal --json");
   }
 });

@@ -64,9 +64,9 @@ export function currentLink(id, fresh = false) {
 }
 
 /**
- * Answers the `id` of the Current that a link leads to, joining it if need be, or a `problem`.
+ * Follows an invite link, joining if need be. Answers the Current's `id`, or a `problem`.
  * @param {string} url
- * @returns {Promise<Outcome | null>} Null when it is not a link to a Current on this relay.
+ * @returns {Promise<Outcome | null>} Null for any other link, another relay's included.
  */
 export async function openCurrentLink(url) {
   if (!isCurrentLink(url)) return null;

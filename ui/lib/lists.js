@@ -88,7 +88,7 @@ function completed(entry, known) {
   return { ...known.find(({ id }) => id === entry.id), ...Object.fromEntries(stated) };
 }
 
-/** Reads People and the blocked list. Whatever does not answer stays as it was. The caller draws the result. */
+/** Fetches `people` and `blocked`. Whatever does not answer stays as it was. The caller draws the result. */
 export async function refreshPeople() {
   ledger().peopleWere = peopleKey();
   if (isOffline()) return;

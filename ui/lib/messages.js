@@ -47,7 +47,7 @@ function drawSoon() {
 }
 
 /**
- * Reads what is new in one Current. A failure goes to `model.readProblems`. The caller draws.
+ * Catches up with one Current. A failure goes to `model.readProblems`. The caller draws.
  * @param {string} id
  * @param {boolean} [queued] Wait for a turn. What the person asks for does not.
  * @returns {Promise<void>}

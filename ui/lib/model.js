@@ -13,7 +13,7 @@ export const model = {
   starting: false,
   /** Why the last repair failed. */
   startError: /** @type {string | null} */ (null),
-  /** The page has just opened, and the tool may still be getting ready. */
+  /** The first half minute, in which a fault may be no more than a slow start. */
   settingUp: true,
   openedAt: Date.now(),
 };
@@ -22,7 +22,7 @@ export const model = {
 function emptyAccount() {
   return {
     status: /** @type {Status | null} */ (null),
-    /** Null until the first list is read. */
+    /** Null means not known yet, which is not the same as none. */
     currents: /** @type {Current[] | null} */ (null),
     invitations: /** @type {Invitation[]} */ ([]),
     /** What has been read of each Current, oldest first. */

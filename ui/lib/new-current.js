@@ -25,13 +25,14 @@ export async function newCurrent(name, emails = [], vendor = null, place = null)
     ? commandLine(["open"], [], { named: name, with: vendor, in: place, json: true })
     : commandLine(["new"], [name], { json: true });
   let id;
+  let seedProblem;
   try {
     id = required(asID((await jsonRecord(...making)).current));
   } catch (error) {
     const made = vendor && (await madeAllTheSame(name, isNew));
     if (!made) return { problem: problemText(error) };
-    await refresh();
-    return { id: made.id, seedProblem: problemText(error) };
+    id = made.id;
+    seedProblem = problemText(error);
   }
 
   /** @type {string[]} */
@@ -40,7 +41,7 @@ export async function newCurrent(name, emails = [], vendor = null, place = null)
     await run(...commandLine(["add"], [email, id], { json: true })).catch((error) => failures.push(problemText(error)));
   }
   await shownWith(id, emails);
-  return { id, problem: failures.join(" ") || null };
+  return { id, problem: failures.join(" ") || null, ...(seedProblem && { seedProblem }) };
 }
 
 /**
@@ -53,7 +54,7 @@ function newFromNowOn() {
 }
 
 /**
- * The tool may have made the Current, and failed only to start its session.
+ * Seeding takes two steps, and a failure of the second leaves a Current behind.
  * @param {string} name
  * @param {(current: Current) => boolean} isNew
  */

@@ -61,7 +61,7 @@
  * @property {number} at
  * @property {string} text
  * @property {Someone} from
- * @property {AgentSession} [session] Absent when a person wrote it.
+ * @property {AgentSession} [session] Only an agent's message has one.
  * @property {string} [via] "email", "phone" or "chat".
  * @property {string[]} mentions
  * @property {string} [summary]

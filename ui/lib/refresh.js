@@ -15,7 +15,7 @@ export function start() {
 }
 
 /**
- * Reads the status and the Currents. Never rejects: a failure goes to `model.problem`.
+ * The one read that everything else builds on. Never rejects: a failure goes to `model.problem`.
  * @param {boolean} [sessions] Also read the computers, their sessions and People.
  * @param {boolean} [ask] False makes do with the list on disk, once there is one in the model.
  */

@@ -1,4 +1,4 @@
-// Keeps the tool's background service running, so that nobody has to type a command.
+// Restarts a service that has stopped or stalled, and updates a tool that is too old, without asking anyone.
 
 import { changed, model } from "./model.js";
 import { isPanel } from "./shell.js";

@@ -39,7 +39,7 @@ function copyText(text, button) {
   }, COPIED_FOR);
 }
 
-/** The panel is too small for the dialog, and leaves it to the main window. */
+/** No dialog fits in the panel, so there the request is handed to the main window. */
 function openConnectClaude() {
   if (isPanel()) invoke("open_main", { target: { connectClaude: true } });
   else connectClaude();

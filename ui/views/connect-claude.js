@@ -1,4 +1,4 @@
-// Signs Claude Code in on this computer: the browser shows a code, and the person pastes it here.
+// The Connect Claude dialog: the browser shows a code, and the person pastes it here.
 
 import { claudeLogin, html, refresh } from "../lib.js";
 import { answerButtons, onAnswer } from "./ask-text.js";

@@ -2,7 +2,7 @@ import { html } from "../lib.js";
 import { icon } from "./icons.js";
 
 /**
- * A switch. The page that shows it handles the click, by `data-toggle`.
+ * A switch. It has no listener of its own: route its clicks by `data-toggle`.
  * @param {string} id
  * @param {boolean} on
  * @param {string} title

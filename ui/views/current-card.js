@@ -3,7 +3,7 @@ import { html, lastAt, listTime, others, preview, unread } from "../lib.js";
 import { faces } from "./faces.js";
 
 /**
- * One Current, small, as the panel lists it.
+ * A row of the panel's list: faces, name, time and the last word.
  * @param {Current} current
  */
 export function currentCard(current) {

@@ -39,7 +39,7 @@ const MAKERS = new Map([
 /**
  * A maker's mark on a white tile; nothing for a maker that we don't know.
  * @param {string | undefined} vendor
- * @param {string | number} uid one for each logo on the page, the same from one drawing to the next
+ * @param {string | number} uid unique on the page, and stable across drawings
  */
 export function vendorLogo(vendor, uid) {
   const maker = MAKERS.get(vendor);

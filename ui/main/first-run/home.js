@@ -42,9 +42,8 @@ export async function makeFirst() {
   if (!id) return firstNotMade(problem);
 
   setField("first", "");
-  if (seedProblem) {
-    problems[`current:${id}`] = seedProblem;
-  } else if (seed) {
+  problems[`current:${id}`] = [seedProblem, problem].filter(Boolean).join(" ");
+  if (seed && !seedProblem) {
     agentNote.set(id, agentStarting(seed));
     startedNow(id);
   }
@@ -68,8 +67,7 @@ async function makeFrom(text, addresses, seed) {
 
   noteInvited(made.id, invited);
   const notSent = await sendFirstMessage(made.id, text);
-  problems[`current:${made.id}`] = [made.problem, notSent].filter(Boolean).join(" ");
-  return made;
+  return { ...made, problem: [made.problem, notSent].filter(Boolean).join(" ") };
 }
 
 /**
