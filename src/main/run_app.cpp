@@ -47,22 +47,26 @@ T needed_to_start(Result<T> result) {
 void run_app(const Arguments& arguments) {
     deliver_signals_through({.find = find_tov, .command = tov_command});
     report_install_failures_to([](const std::string& step) { record_signal("app_install_failed", {{"step", step}}); });
-    shell::Handlers handlers{
-        .setup = [&](shell::App& app) { return app_setup(app, arguments); },
-        .command = dispatch_command,
-        .window_event = on_window_event,
-        .run_event = on_run_event,
-    };
     auto context = install_asset_overlay(build_context());
 
     // Before the desktop is touched, so that a second launch is over in an instant.
     auto claim = needed_to_start(shell::claim_instance(context.identifier, arguments));
     if (!claim) end_process(0);
 
+    const auto setup = [&](shell::App& app) {
+        // No sooner, or a second launch could ask for a window that does not exist yet.
+        listen_for_launches(std::move(*claim), std::bind_front(on_second_instance, std::ref(app)));
+        return app_setup(app, arguments);
+    };
+    shell::Handlers handlers{
+        .setup = setup,
+        .command = dispatch_command,
+        .window_event = on_window_event,
+        .run_event = on_run_event,
+    };
     auto host = needed_to_start(shell::make_host(
         {context.identifier, context.product_name, context.package.version, context.default_window_icon}));
     shell::Shell shell(std::move(context), std::move(host), std::move(handlers));
-    listen_for_launches(std::move(*claim), std::bind_front(on_second_instance, std::ref(shell.app())));
     shell.run();
 }
 

@@ -90,8 +90,9 @@ Result<std::optional<InstanceClaim>> claim_instance(const std::string& identifie
 
     // The holder of the lock may not be listening yet, or may be on its way out.
     for (int tries = 0; tries < MOST_TRIES; ++tries) {
-        if (::flock(lock.number(), LOCK_EX | LOCK_NB) == 0) return take_over(*path, std::move(lock));
+        // The socket first: a lock file that is some days old may have been swept out of the temporary folder.
         if (hand_over(*path, arguments)) return std::nullopt;
+        if (::flock(lock.number(), LOCK_EX | LOCK_NB) == 0) return take_over(*path, std::move(lock));
         the_clock().sleep_for(RETRY_PAUSE);
     }
     return std::unexpected("another instance is running and doesn't answer");

@@ -9,8 +9,8 @@
 
 namespace tolvan::shell {
 
-// Held by the one running instance. The lock decides who that is, because it ends with its process however that ends;
-// the socket only carries the word from a later launch.
+// Held by the one running instance. The socket carries the word from a later launch. When nobody answers there, the
+// lock decides who takes over, because it ends with its process however that ends.
 struct InstanceClaim {
     Descriptor lock;
     Descriptor socket;

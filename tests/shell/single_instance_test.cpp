@@ -43,6 +43,12 @@ TEST_F(SingleInstance, OfSimultaneousLaunchesOverADeadSocketOneStays) {
     EXPECT_EQ(staying.size(), 1);
 }
 
+TEST_F(SingleInstance, ALockThatWasCleanedAwayLetsNoSecondOneIn) {
+    const auto first = claim_instance(identifier, {}).value();
+    ASSERT_TRUE(std::filesystem::remove(folder / "lock"));
+    EXPECT_FALSE(claim_instance(identifier, {}).value());
+}
+
 TEST_F(SingleInstance, AFolderThatOthersCanReachIsPassedOver) {
     make_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::all);

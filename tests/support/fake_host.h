@@ -38,7 +38,7 @@ struct FakeWindow final : shell::HostWindow {
     void evaluate(const std::string& script) override { scripts.push_back(script); }
 };
 
-class FakeHost final : public shell::Host {
+class FakeHost : public shell::Host {
   public:
     std::map<std::string, FakeWindow*> windows;
     std::string page_script;
