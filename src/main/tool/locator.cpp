@@ -17,7 +17,8 @@ Path home_or_profile() { return env_bytes("HOME").value_or(env_bytes("USERPROFIL
 Path tov_bin_dir() { return home_or_profile() / ".local" / "bin"; }
 
 std::optional<Path> find_tov() {
-    if (const auto chosen = env_bytes("TOV_BIN"); chosen && is_file(*chosen)) return *chosen;
+    // Without a folder before it, a bare name would be found here and then started from the search path.
+    if (const auto chosen = env_bytes("TOV_BIN"); chosen && is_file(*chosen)) return Path(".") / *chosen;
     for (const auto& folder : tool_folders()) {
         if (is_file(folder / "tov")) return folder / "tov";
     }

@@ -43,9 +43,11 @@ class AddressChannel {
 void read_login_urls(const Descriptor& output, AddressChannel& channel) {
     std::string unread;
     for (bool more = true; more;) {
+        const size_t searched = unread.size();
         const auto read = output.read_some(unread);
         if (!read) return;
         more = *read;
+        if (more && unread.find('\n', searched) == std::string::npos) continue;
         const size_t whole_lines = more ? unread.rfind('\n') + 1 : unread.size();
         for (const auto line : split_lines(std::string_view(unread).substr(0, whole_lines))) {
             if (!is_utf8(line)) return;

@@ -54,7 +54,10 @@ TEST_F(ClaudeLogin, AnAddressNeedsNoLineEnd) {
 
 TEST_F(ClaudeLogin, OutputWithoutAnAddressFailsAtOnce) {
     const FakeClock stopped;
-    for (const auto& login : Arguments{"exit 0", "echo http://plain.example", "printf '\\377\\n'; " + ASKS + LINGERS}) {
+    // Searching so long a line again after every read would take minutes.
+    const std::string rubbish = "printf '\\377'; head -c 100000000 /dev/zero";
+    for (const auto& login :
+         Arguments{"exit 0", "echo http://plain.example", "printf '\\377\\n'; " + ASKS + LINGERS, rubbish}) {
         install_tool(login);
         EXPECT_EQ(claude_login_start_task(), std::unexpected("Claude didn't start its sign-in.")) << login;
         EXPECT_EQ(claude_login_finish_task("code"), std::unexpected("Start again."));

@@ -27,6 +27,13 @@ TEST_F(Runner, PlacesAreTriedInOrderAndOnlyFilesCount) {
     EXPECT_EQ(find_tov(), std::nullopt);
 }
 
+TEST_F(Runner, TheFileThatWasFoundIsTheOneThatRuns) {
+    script(bin / "tov", "echo from the search path");
+    std::filesystem::current_path(script(home / "tov", "echo chosen").parent_path());
+    ::setenv("TOV_BIN", "tov", 1);
+    EXPECT_EQ(run_tov({}), "chosen\n");
+}
+
 TEST_F(Runner, AnswersTheOutputOrTheToolsLastWord) {
     const auto failure = [](const char* text) { return Result<std::string>(std::unexpect, text); };
     const std::pair<const char*, Result<std::string>> cases[] = {
