@@ -5,7 +5,7 @@
 
 namespace tolvan {
 
-// One volume of an attached disk image.
+// An image with several volumes is listed once for each.
 struct MountedImage {
     std::string mount_point;
     std::string image_path;

@@ -14,14 +14,14 @@ struct InstallerImageCleanup {
     Path downloads;
 };
 
-// Moves the copy in the Downloads folder to the Trash, and starts `detach_installer_image` in the background.
+// Trashes our leftover in Downloads, and starts `detach_installer_image` in the background.
 void tidy_downloaded_copy();
 
 // The first half of that, for the given bundle. None when the bundle has no identifier.
 std::optional<InstallerImageCleanup> tidy_download_of(const Path& bundle);
 
-// Ejects each disk image that carries our bundle, and moves its file to the Trash when it lies in the Downloads
-// folder. A busy image holds this up for ten seconds.
+// No volume with our bundle on it stays mounted, and no such image stays directly in Downloads. A busy one holds this
+// up for ten seconds.
 void detach_installer_image(const InstallerImageCleanup& cleanup);
 
 }  // namespace tolvan

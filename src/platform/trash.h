@@ -4,7 +4,7 @@
 
 namespace tolvan {
 
-// True when the item is in the Trash, from where the person can put it back. From any thread.
+// Never deletes for good: false leaves the item where it was. From any thread.
 bool move_to_trash(const Path& path);
 
 }  // namespace tolvan

@@ -20,7 +20,7 @@ struct PackageInfo {
     std::string package_name;
 };
 
-// The compiled-in configuration that the shell is built from.
+// All that the build took from config/ and ui/.
 struct AppContext {
     std::string product_name;
     std::string identifier;

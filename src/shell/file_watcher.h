@@ -15,7 +15,7 @@ struct FileChange {
     std::vector<Path> paths;
 };
 
-// Called on the watcher's own thread, one report at a time.
+// Never called on the main thread, and never twice at once.
 using FileChangeHandler = std::function<void(const Result<FileChange>&)>;
 
 // Reports until it is destroyed.

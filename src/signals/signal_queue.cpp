@@ -34,7 +34,7 @@ bool is_too_old(std::uint64_t at) {
     return now > at && now - at > MAX_AGE_MILLISECONDS;
 }
 
-// True when the line must stay queued. One that can never be delivered does not.
+// Answers whether the line is worth another try. One that is malformed or stale is not.
 bool deliver_signal_line(std::string_view line) {
     const auto signal = parse_json(line).value_or(Json());
     const auto type = text_member(signal, "type").value_or("");

@@ -17,6 +17,7 @@ struct CurlPost {
     std::string url;
 };
 
+// The body of `telemetry_thread`.
 void post_with_curl(const CurlPost& post) {
     Arguments arguments{"-s", "-m", "5", "-o", "/dev/null", "-H", "content-type: application/json"};
     arguments.insert(arguments.end(), {"--data-binary", post.body, post.url});

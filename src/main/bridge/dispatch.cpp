@@ -27,7 +27,7 @@ struct PageCommand {
 
 const std::vector<PageCommand> COMMANDS{
     {"tov", Runs::on_pool, calls(run_tov, {"args"})},
-    {"choose_folder", Runs::on_pool, calls(cmd_choose_folder, {"prompt"})},
+    {"choose_folder", Runs::on_pool, calls(choose_folder_task, {"prompt"})},
     {"claude_login_start", Runs::on_pool, calls(claude_login_start_task)},
     {"claude_login_finish", Runs::on_pool, calls(claude_login_finish_task, {"code"})},
     {"claude_login_cancel", Runs::at_once, calls(kill_login_child)},

@@ -27,7 +27,7 @@ void cmd_notify(shell::App& app, const std::string& title, const std::string& bo
 
 std::optional<std::string> read_currents() { return read_text(tov_home() / "currents.json"); }
 
-std::optional<std::string> cmd_choose_folder(const std::string& prompt) {
+std::optional<std::string> choose_folder_task(const std::string& prompt) {
     // The pool would turn an exception into a rejection, which the pages do not expect of this command.
     try {
         return pick_folder(prompt);

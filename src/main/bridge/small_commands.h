@@ -19,7 +19,7 @@ void cmd_notify(shell::App& app, const std::string& title, const std::string& bo
 std::optional<std::string> read_currents();
 
 // Waits for the person.
-std::optional<std::string> cmd_choose_folder(const std::string& prompt);
+std::optional<std::string> choose_folder_task(const std::string& prompt);
 
 void cmd_copy_text(shell::App& app, const std::string& text);
 void cmd_reveal(const std::string& path);

@@ -4,7 +4,7 @@
 
 #include "base/result.h"
 
-// The tool signs Claude in, and the application stands between it and the person. At most one sign-in is pending.
+// The tool signs Claude in; we only carry the address to the browser and the code back. One sign-in at a time.
 namespace tolvan {
 
 // Ends the pending sign-in, starts another, and opens its page. Answers that page's address.

@@ -60,7 +60,7 @@ void show_main(shell::App& app) {
     window_set_focus(app, MAIN_WINDOW);
 }
 
-void open_in_main(shell::App& app, Json target) {
+void open_in_main(shell::App& app, OpenTarget target) {
     window_hide(app, PANEL_WINDOW);
     show_main(app);
     app.emit_to(MAIN_WINDOW, "open", std::move(target));

@@ -18,7 +18,9 @@ void cmd_panel_height(shell::App& app, double height);
 // From any thread.
 void show_main(shell::App& app);
 
-// The target is the main page's to understand; it is passed on as it is.
-void open_in_main(shell::App& app, Json target);
+// What the main window should show, such as {"current": id}. Only its page looks inside.
+using OpenTarget = Json;
+
+void open_in_main(shell::App& app, OpenTarget target);
 
 }  // namespace tolvan
