@@ -16,7 +16,7 @@ export {
   unbind,
 } from "./lib/actions.js";
 export { emailsIn, peopleMatching, withAddress } from "./lib/addresses.js";
-export { defaultSeed, inAppOnly, placesFor, seedChoices, vendorName } from "./lib/agents.js";
+export { defaultSeed, inAppOnly, placesFor, seedChoices, usualSeed, vendorName } from "./lib/agents.js";
 export { commandLine } from "./lib/command-line.js";
 export { currentByID, isOwner, lastAt, others, peopleLine, preview, sortedCurrents, unread } from "./lib/currents.js";
 export { formatted } from "./lib/formatted.js";

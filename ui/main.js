@@ -1,8 +1,8 @@
 // The main window's page: wires its events, draws it, and starts reading.
 
 import { health, isMac, listen, loginItem, recheckAgents, refresh, seedChoices, seen, start, startLog } from "./lib.js";
-import { onClick } from "./main/clicks.js";
 import { followPane } from "./main/feed/pane.js";
+import { onClick } from "./main/frame/clicks.js";
 import { drawOnChange, drawPage, measure } from "./main/frame/draw.js";
 import { openTarget, takeLink } from "./main/frame/opening.js";
 import { listenToPresses } from "./main/frame/presses.js";

@@ -81,3 +81,8 @@ export function defaultSeed() {
     null
   );
 }
+
+/** The session to offer first wherever one can be started at all. */
+export function usualSeed() {
+  return defaultSeed() ?? seedChoices().at(0) ?? null;
+}

@@ -1,13 +1,17 @@
 // Buttons that can be pressed only once their field holds something to act on.
 
 import { emailsIn } from "../lib.js";
+import { find } from "./elements.js";
+import { typed } from "./fields.js";
 import { page } from "./state.js";
-import { typed } from "./text-field.js";
+
+const holdsAddress = (/** @type {string} */ text) => emailsIn(text).length > 0;
 
 /** @type {Record<string, {selector: string, accepts: (text: string) => boolean}>} */
 const BUTTONS = {
+  add: { selector: "[data-add-person]", accepts: holdsAddress },
   first: { selector: "[data-guide-make]", accepts: Boolean },
-  "people-add": { selector: "[data-people-add]", accepts: (text) => emailsIn(text).length > 0 },
+  "people-add": { selector: "[data-people-add]", accepts: holdsAddress },
   "new-with": { selector: "[data-make-with]", accepts: Boolean },
 };
 
@@ -24,5 +28,5 @@ export function notReady(name) {
  * @param {string} name
  */
 export function followField(name) {
-  if (name in BUTTONS) document.querySelector(BUTTONS[name].selector)?.toggleAttribute("disabled", notReady(name));
+  if (name in BUTTONS) find(BUTTONS[name].selector)?.toggleAttribute("disabled", notReady(name));
 }

@@ -16,6 +16,10 @@ export function findAll(selector, within = document) {
   return /** @type {HTMLElement[]} */ ([...within.querySelectorAll(selector)]);
 }
 
+export function contentScroller() {
+  return find(".content-scroll");
+}
+
 /**
  * The element that an event happened on or inside.
  * @param {Event} event

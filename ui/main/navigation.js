@@ -1,8 +1,10 @@
 // Moving between the places of the main window.
 
 import { currentByID, model, sortedCurrents } from "../lib.js";
+import { contentScroller } from "./elements.js";
+import { focusField } from "./fields.js";
 import { render } from "./render.js";
-import { fields, nav, page } from "./state.js";
+import { nav, page } from "./state.js";
 
 /**
  * @param {import("./state.js").View} view
@@ -28,7 +30,7 @@ export function go(view, currentID = null) {
 }
 
 /**
- * Goes to a Current with the cursor in its composer.
+ * Shows a Current, ready for writing.
  * @param {string} id
  */
 export function openCurrent(id) {
@@ -44,32 +46,6 @@ export function shownCurrent() {
 /** An email alone is not enough: the computer itself has to be let in. */
 export function signedIn() {
   return model.status?.machine != null;
-}
-
-export function contentScroller() {
-  return /** @type {HTMLElement | null} */ (document.querySelector(".content-scroll"));
-}
-
-/** @param {string} name A `data-field` name. */
-export function fieldNamed(name) {
-  const field = document.querySelector(`[data-field="${CSS.escape(name)}"]`);
-  return /** @type {HTMLInputElement | HTMLTextAreaElement | null} */ (field);
-}
-
-/**
- * Changes a field's text on screen too, since a drawing leaves a focused field as it is.
- * @param {string} name A `data-field` name.
- * @param {string} text
- */
-export function setField(name, text) {
-  fields[name] = text;
-  const field = fieldNamed(name);
-  if (field) field.value = text;
-}
-
-/** @param {string} name A `data-field` name. */
-export function focusField(name) {
-  fieldNamed(name)?.focus();
 }
 
 /** @param {string} id */

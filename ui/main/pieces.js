@@ -1,7 +1,7 @@
 // Small pieces that several screens of the main window draw.
 
-import { capitalised, health, html } from "../lib.js";
-import { healthBanner } from "../ui.js";
+import { capitalised, env, html, isThisMachine, machineSummary, nameOf, thisComputer } from "../lib.js";
+import { faultBanner } from "../ui.js";
 import { notes, problems } from "./state.js";
 
 export const sentence = capitalised;
@@ -30,9 +30,17 @@ export function kv(label, value) {
 }
 
 export function bannerIfNeeded() {
-  const now = health();
-  if (now.level !== "warning" && now.level !== "problem") return null;
-  return html`<div class="banner-wrap">${healthBanner(now, true)}</div>`;
+  const banner = faultBanner();
+  return banner && html`<div class="banner-wrap">${banner}</div>`;
+}
+
+/**
+ * What stands under a computer's name.
+ * @param {import("../lib/records.js").Machine} machine
+ */
+export function machineLine(machine) {
+  const summary = machineSummary(machine);
+  return isThisMachine(machine.id) ? `${thisComputer} · ${summary}` : summary;
 }
 
 /**
@@ -40,13 +48,23 @@ export function bannerIfNeeded() {
  * @param {unknown} condition
  */
 export function disabledIf(condition) {
-  return condition ? html`disabled` : null;
+  return condition ? "disabled" : null;
+}
+
+/** @param {{email: string, name?: string | null}[]} people */
+export function wereInvited(people) {
+  return `${names(people.map(nameOf))} ${people.length === 1 ? "was" : "were"} invited, by email`;
 }
 
 /**
  * Names in a sentence: "Mia, Leo and Sam".
  * @param {string[]} list
  */
-export function names(list) {
+function names(list) {
   return list.length < 2 ? list.join("") : `${list.slice(0, -1).join(", ")} and ${list.at(-1)}`;
+}
+
+/** The badge that tells a lab's window from the real one. */
+export function labMark() {
+  return env.lab ? html`<span class="lab-mark one-line" data-drag-region>Lab · ${env.lab}</span>` : null;
 }

@@ -1,6 +1,6 @@
 // How a screen asks for a drawing without importing the frame that draws it.
 
-import { COPIED_FOR, page } from "./state.js";
+import { page } from "./state.js";
 
 let draw = () => {};
 
@@ -12,15 +12,9 @@ export function drawWith(drawPage) {
   draw = drawPage;
 }
 
-/** Draws the page now, or as soon as a press or a motion lets it. */
+/** Draws at once, unless a press or a motion has to end first. */
 export function render() {
   draw();
-}
-
-/** Draws "Copied" now, and draws again when it is time for it to go. */
-export function renderCopied() {
-  render();
-  setTimeout(render, COPIED_FOR + 50);
 }
 
 /**
@@ -36,4 +30,17 @@ export async function whileBusy(action) {
   } finally {
     page.busy = false;
   }
+}
+
+/**
+ * Runs an action for one item after another, as `whileBusy` does. Answers all their problems as one text.
+ * @param {string[]} items
+ * @param {(item: string) => Promise<string | null>} action
+ */
+export function busyWithEach(items, action) {
+  return whileBusy(async () => {
+    const answers = [];
+    for (const item of items) answers.push(await action(item));
+    return answers.filter(Boolean).join(" ");
+  });
 }

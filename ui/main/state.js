@@ -1,11 +1,11 @@
-// What more than one screen of the main window reads or changes. State that belongs to one screen stays in its file.
+// What more than one screen of the main window reads or changes. Each screen keeps the rest to itself.
 
 /** @typedef {"current" | "people" | "iphone" | {machine: string}} View */
 
 /**
  * The first-run guide while it is up.
  * @typedef {object} Guide
- * @property {string | null} id The Current made in step 1; null while it is being made.
+ * @property {string | null} id Null until the tool has made the Current.
  * @property {string} name
  * @property {string | null} [link]
  * @property {boolean} [linked] The link has been asked for.
@@ -19,12 +19,12 @@ export const nav = {
   view: /** @type {View} */ ("current"),
   /** Null stands for the newest Current. */
   currentID: /** @type {string | null} */ (null),
-  /** The session opened on a computer's page. */
+  /** Set while one of a computer's sessions is shown in detail. */
   sessionID: /** @type {string | null} */ (null),
 };
 
 /**
- * What is typed in the page's fields, by `data-field` name.
+ * The text of each field, under its `data-field` name.
  * @type {Record<string, string | undefined>}
  */
 export const fields = {};
@@ -42,25 +42,22 @@ export const problems = {};
 export const notes = {};
 
 export const page = {
-  /** An action that the person started is running; action buttons are drawn disabled. */
+  /** The tool is at work on an action, and no button starts another meanwhile. */
   busy: false,
   /** The next drawing scrolls the Current to its newest message. */
   toBottom: true,
   accountOpen: false,
-  /** The words under the new-computer code field. */
+  /** Why a computer could not be let in, or turned away. */
   approveProblem: /** @type {string | null} */ (null),
-  /** The add-someone field is open. */
+  /** The Current's head shows the field for adding people. */
   adding: false,
   /** The Current that asks "Who's it with?". */
   askWho: /** @type {{id: string, guess: import("../lib/records.js").Person | null} | null} */ (null),
   guide: /** @type {Guide | null} */ (null),
-  /** The home box is making the first Current. */
+  /** Keeps the home box up until its Current is ready, though the list may have it sooner. */
   makingFirst: false,
   /** The login item, as last read. */
   loginOn: false,
 };
-
-/** How long a copy button says that it copied. */
-export const COPIED_FOR = 3000;
 
 export const GUIDE_NOTE = "✓ Your agent is in. Add someone, or copy the invite link.";

@@ -2,8 +2,7 @@
 
 import { html, model, track } from "../lib.js";
 import { lockup } from "../ui.js";
-import { disabledIf, errorLine } from "./pieces.js";
-import { labMark } from "./sidebar/lab-mark.js";
+import { disabledIf, errorLine, labMark } from "./pieces.js";
 
 let welcomed = false;
 

@@ -14,7 +14,7 @@ import {
   sortedMachines,
   thisComputer,
 } from "../lib.js";
-import { computerIcon, currentCard, healthBanner, healthLine, icon, sessionRow } from "../ui.js";
+import { computerIcon, currentCard, faultBanner, healthLine, icon, sessionRow } from "../ui.js";
 
 const MOST_CURRENTS = 5;
 const MOST_SESSIONS = 3;
@@ -34,7 +34,7 @@ export function panelView() {
       </button>
     </div>
     <div class="panel-scroll">
-      ${(now.level === "warning" || now.level === "problem") && healthBanner(now, true)}
+      ${faultBanner(now)}
       ${model.status ? lists() : !model.problem && remark("Loading…")}
     </div>
     <div class="panel-foot">

@@ -2,12 +2,13 @@
 
 import { html } from "../lib.js";
 import { closeDialog, dialogPart, showDialog } from "./dialog.js";
+import { composing } from "./keys.js";
 
 /** @param {string} action */
-export function answerButtons(action) {
+export function answerButtons(action, danger = false) {
   return html`<div class="dialog-buttons">
     <button type="button" class="btn" data-cancel>Cancel</button>
-    <button type="button" class="btn primary" data-ok>${action}</button>
+    <button type="button" class="btn primary${danger && " danger"}" data-ok>${action}</button>
   </div>`;
 }
 
@@ -22,7 +23,7 @@ export function onAnswer(back, { accept, cancel }) {
   button.onclick = () => accept(field.value);
   dialogPart(back, "[data-cancel]").onclick = cancel;
   field.onkeydown = (event) => {
-    if (event.isComposing) return;
+    if (composing(event)) return;
     if (event.key === "Enter" && !button.disabled) accept(field.value);
     if (event.key === "Escape") cancel();
   };

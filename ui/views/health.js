@@ -63,3 +63,8 @@ function signInOffer(label) {
     </div>
     ${!signingIn && signInProblem && html`<div class="small error">${signInProblem}</div>`}`;
 }
+
+/** The compact banner, or null while nothing is wrong. */
+export function faultBanner(now = health()) {
+  return now.level === "warning" || now.level === "problem" ? healthBanner(now, true) : null;
+}

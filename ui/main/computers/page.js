@@ -1,18 +1,9 @@
 // A computer's page: its sessions, or one of them in detail.
 
-import {
-  html,
-  isPhone,
-  isThisMachine,
-  machineSummary,
-  model,
-  openSessions,
-  savedSessions,
-  thisComputer,
-} from "../../lib.js";
+import { html, isPhone, model, openSessions, savedSessions } from "../../lib.js";
 import { emptyState, sessionRow } from "../../ui.js";
-import { contentScroller } from "../navigation.js";
-import { bannerIfNeeded } from "../pieces.js";
+import { contentScroller } from "../elements.js";
+import { bannerIfNeeded, machineLine } from "../pieces.js";
 import { render } from "../render.js";
 import { nav } from "../state.js";
 import { sessionDetail } from "./session.js";
@@ -30,7 +21,7 @@ export function machineView(id) {
     <div class="column machine-page">
       <header>
         <h1 class="page-title">${computer.name}</h1>
-        <div class="muted">${isThisMachine(id) && `${thisComputer} · `}${machineSummary(computer)}</div>
+        <div class="muted">${machineLine(computer)}</div>
       </header>
       ${listsSessions && [group("Open now", openSessions(computer)), group("Saved", savedSessions(computer))]}
     </div>`;

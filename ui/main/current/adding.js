@@ -3,12 +3,12 @@
 /** @import { Current } from "../../lib/records.js" */
 
 import { act, commandLine, currentByID, emailsIn, html, nameOf, withAddress } from "../../lib.js";
-import { find } from "../elements.js";
-import { focusComposer, focusField, setField, shownCurrent } from "../navigation.js";
-import { disabledIf, names } from "../pieces.js";
-import { render, whileBusy } from "../render.js";
+import { followField, notReady } from "../dependent-buttons.js";
+import { focusField, setField, textField, typed } from "../fields.js";
+import { focusComposer, shownCurrent } from "../navigation.js";
+import { disabledIf, wereInvited } from "../pieces.js";
+import { busyWithEach, render } from "../render.js";
 import { fields, notes, page, problems } from "../state.js";
-import { textField, typed } from "../text-field.js";
 import { showSuggestions, suggestions } from "./suggestions.js";
 
 /** @param {Current} c */
@@ -17,7 +17,7 @@ export function addRow(c) {
     ${page.askWho?.id === c.id && askWho(page.askWho.guess)}
     <div class="add-row">
       ${textField("add", "Email", { classes: "field small" })}
-      <button type="button" class="btn small primary" data-add-person="${c.id}" ${disabledIf(!canAdd())}>Add</button>
+      <button type="button" class="btn small primary" data-add-person="${c.id}" ${disabledIf(notReady("add"))}>Add</button>
       <button type="button" class="btn small" data-action="cancel-add">Cancel</button>
       <div class="suggest">${suggestions()}</div>
     </div>`;
@@ -31,21 +31,22 @@ function askWho(guess) {
   return html`<div class="ask-who">Who's it with? ${offer}</div>`;
 }
 
-function canAdd() {
-  return !page.busy && emailsIn(typed("add")).length > 0;
-}
-
 /** Brings the suggestions and the Add button in step with the field. */
 export function followAddField() {
   showSuggestions();
-  find("[data-add-person]")?.toggleAttribute("disabled", !canAdd());
+  followField("add");
 }
 
-export function openAdding() {
+export function showAddField() {
   page.adding = true;
-  problems.add = null;
   render();
   focusField("add");
+}
+
+/** A fresh attempt, without the last one's problem. */
+export function openAdding() {
+  problems.add = null;
+  showAddField();
 }
 
 /** Closes the field and keeps what was typed. */
@@ -80,13 +81,13 @@ export async function addGuess(address) {
  * @param {string} id
  */
 export async function addPerson(id) {
-  if (!canAdd()) return;
+  if (notReady("add")) return;
   const addresses = emailsIn(typed("add"));
   problems.add = null;
-  const failures = await whileBusy(() => addEach(addresses, id));
-  if (failures.length > 0) {
-    problems.add = failures.join(" ");
-  } else {
+  problems.add = await busyWithEach(addresses, (address) =>
+    act(...commandLine(["add"], [address, id], { json: true })),
+  );
+  if (!problems.add) {
     fields.add = "";
     page.adding = false;
     if (page.askWho?.id === id) {
@@ -103,21 +104,8 @@ export async function addPerson(id) {
  * @param {string[]} addresses
  * @param {string} id
  */
-async function addEach(addresses, id) {
-  const failures = [];
-  for (const address of addresses) {
-    const problem = await act(...commandLine(["add"], [address, id], { json: true }));
-    if (problem) failures.push(problem);
-  }
-  return failures;
-}
-
-/**
- * @param {string[]} addresses
- * @param {string} id
- */
 function invitedNote(addresses, id) {
   const people = currentByID(id)?.people ?? [];
-  const who = names(addresses.map((email) => nameOf(people.find((person) => person.email === email) ?? { email })));
-  return `${who} ${addresses.length === 1 ? "was" : "were"} invited, by email, and will see what you wrote.`;
+  const invited = addresses.map((email) => people.find((person) => person.email === email) ?? { email });
+  return `${wereInvited(invited)}, and will see what you wrote.`;
 }

@@ -4,11 +4,10 @@
 
 import { html, log, model, workingLine } from "../../lib.js";
 import { icon, workingMark } from "../../ui.js";
-import { atBottom, find, scrollToBottom } from "../elements.js";
-import { contentScroller, fieldNamed, setField } from "../navigation.js";
+import { atBottom, contentScroller, find, scrollToBottom } from "../elements.js";
+import { fieldNamed, setField, typed } from "../fields.js";
 import { disabledIf } from "../pieces.js";
 import { fields } from "../state.js";
-import { typed } from "../text-field.js";
 import { deliver } from "./outbox.js";
 
 /**

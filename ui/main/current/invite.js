@@ -4,16 +4,17 @@
 
 import { copy, currentLink, html } from "../../lib.js";
 import { icon } from "../../ui.js";
+import { renderCopied, saysCopied } from "../copied.js";
 import { problemLine } from "../pieces.js";
-import { render, renderCopied } from "../render.js";
-import { COPIED_FOR, GUIDE_NOTE, notes, problems } from "../state.js";
+import { render } from "../render.js";
+import { GUIDE_NOTE, notes, problems } from "../state.js";
 
 /** @type {{id: string, fresh: boolean, at: number} | null} */
 let copied = null;
 
 /** @param {Current} c */
 function justCopied(c) {
-  return copied?.id === c.id && Date.now() - copied.at < COPIED_FOR ? copied : null;
+  return copied?.id === c.id && saysCopied(copied.at) ? copied : null;
 }
 
 /** @param {Current} c */
@@ -35,7 +36,7 @@ export function linkLine(c) {
 
 /**
  * @param {string} id
- * @param {boolean} [fresh] Makes a new link, and the old one stops working.
+ * @param {boolean} [fresh] Replaces the link, for everyone who has the old one too.
  */
 export async function copyLink(id, fresh = false) {
   problems[`link:${id}`] = null;

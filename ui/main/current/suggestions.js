@@ -8,7 +8,7 @@ import { shownCurrent } from "../navigation.js";
 import { fields } from "../state.js";
 
 let offering = false;
-/** The suggestion picked with the arrow keys, or -1. */
+/** Where the arrow keys stand in the list; -1 until one is pressed. */
 let pick = -1;
 
 export function suggestedPeople() {

@@ -1,7 +1,7 @@
 // The shape that most dialogs share: a title, a body, an error line, Cancel and one action.
 
 import { html } from "../../lib.js";
-import { closeDialog, showDialog } from "../../ui.js";
+import { answerButtons, closeDialog, showDialog } from "../../ui.js";
 import { sentence } from "../pieces.js";
 
 /** @typedef {ReturnType<typeof formDialog>} FormDialog */
@@ -20,11 +20,8 @@ export function formDialog({ name, title, body, action, danger = false, submit }
     html`
       <div class="dialog-title">${title}</div>
       ${body}
-      <div class="dialog-error small error" role="alert"></div>
-      <div class="dialog-buttons">
-        <button type="button" class="btn" data-cancel>Cancel</button>
-        <button type="button" class="btn primary ${danger && "danger"}" data-ok>${action}</button>
-      </div>`,
+      <div class="small error" role="alert"></div>
+      ${answerButtons(action, danger)}`,
     name,
   );
   /** @param {string} selector */
@@ -41,10 +38,10 @@ export function formDialog({ name, title, body, action, danger = false, submit }
 
     /** @param {string | null | undefined} problem */
     say(problem) {
-      find(".dialog-error").textContent = sentence(problem ?? "");
+      find("[role=alert]").textContent = sentence(problem ?? "");
     },
 
-    /** An answer may come after the person has opened another dialog, which has to stay. */
+    /** By the time the tool answers another dialog may be open, and that one has to stay. */
     close() {
       if (root.isConnected) closeDialog();
     },

@@ -1,8 +1,8 @@
 // The New Current dialog.
 
-import { emailsIn, html, newCurrent, seedChoices } from "../../lib.js";
+import { emailsIn, html, newCurrent, seedChoices, usualSeed } from "../../lib.js";
+import { composing } from "../../ui.js";
 import { openCurrent } from "../navigation.js";
-import { usualSeed } from "../sessions/starting.js";
 import { problems } from "../state.js";
 import { chosenRadio, dialogField, formDialog, radio } from "./form.js";
 
@@ -25,7 +25,7 @@ export function newCurrentDialog() {
   const peopleField = dialog.find("[name=people]");
   for (const field of [nameField, peopleField]) {
     field.addEventListener("keydown", (event) => {
-      if (event.key === "Enter" && !event.isComposing) make();
+      if (event.key === "Enter" && !composing(event)) make();
     });
   }
 

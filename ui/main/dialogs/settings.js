@@ -10,7 +10,7 @@ import { confirmDeleteAccount, confirmSignOut } from "./account.js";
 
 /** @type {import("../../views/routes.js").Route[]} */
 const ROUTES = [
-  { selector: "[data-toggle=login-item]", run: flipLoginItem },
+  { selector: "[data-toggle=login-item]", run: onToggle },
   { selector: "[data-sign-out]", run: confirmSignOut },
   { selector: "[data-sign-in]", run: closeAndSignIn },
   { selector: "[data-delete-account]", run: confirmDeleteAccount },
@@ -21,14 +21,14 @@ export function settings() {
   const root = showDialog(
     html`
       <div class="dialog-title">Settings</div>
-      <div class="facts">${toggle("login-item", page.loginOn, "Open at login")}</div>
+      <div class="facts">${loginToggle()}</div>
       <div class="facts kv">
         ${kv("Signed in as", email() ?? "—")}
         ${kv(thisComputer, thisMachineName())}
         ${kv("Version", model.status?.version ?? "—")}
         ${kv("Status", healthLine())}
       </div>
-      <div class="dialog-buttons settings-foot">
+      <div class="dialog-buttons">
         ${accountButtons()}
         <span class="spacer"></span>
         <button type="button" class="btn primary" data-done>Done</button>
@@ -36,6 +36,10 @@ export function settings() {
     "settings",
   );
   root.addEventListener("click", (event) => follow(ROUTES, event));
+}
+
+function loginToggle() {
+  return toggle("login-item", page.loginOn, "Open at login");
 }
 
 function accountButtons() {
@@ -59,7 +63,7 @@ function closeAndSignIn() {
  * The system may refuse without a word, so the switch shows what it reports afterwards.
  * @param {HTMLElement} control
  */
-async function flipLoginItem(control) {
+async function onToggle(control) {
   await loginItem.set(!page.loginOn);
   page.loginOn = await loginItem.get();
   render();

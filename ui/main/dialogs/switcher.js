@@ -1,7 +1,7 @@
 // The ⌘K switcher: a Current, found by its name or by someone in it.
 
 import { html, nameOf, peopleLine, sortedCurrents } from "../../lib.js";
-import { closeDialog, showDialog } from "../../ui.js";
+import { closeDialog, composing, showDialog } from "../../ui.js";
 import { closestTo } from "../elements.js";
 import { go } from "../navigation.js";
 import { dialogField } from "./form.js";
@@ -47,7 +47,7 @@ export function quickSwitcher() {
   };
   field.addEventListener("input", search);
   field.addEventListener("keydown", (event) => {
-    if (event.isComposing || !(event.key in keys)) return;
+    if (composing(event) || !(event.key in keys)) return;
     event.preventDefault();
     keys[event.key]();
   });
@@ -59,7 +59,7 @@ export function quickSwitcher() {
 /** @param {string} query In lower case. */
 function matching(query) {
   /** @param {Current} c */
-  const words = (c) => [c.name, ...(c.people ?? []).flatMap((person) => [nameOf(person), person.email])];
+  const words = (c) => [c.name, ...c.people.flatMap((person) => [nameOf(person), person.email])];
   return sortedCurrents()
     .filter((c) => words(c).some((word) => word.toLowerCase().includes(query)))
     .slice(0, MOST_ROWS);

@@ -1,7 +1,6 @@
 // Unfolding and folding a rally's card in place. Its summary never moves under the pointer.
 
-import { bottomOf, find, findAll, topOf } from "../elements.js";
-import { contentScroller } from "../navigation.js";
+import { bottomOf, contentScroller, find, findAll, topOf } from "../elements.js";
 import { render } from "../render.js";
 import { askOfNextDrawing, cardOf, closeGap } from "./hold.js";
 import { motionOn, slide, whileMoving } from "./motion.js";

@@ -96,7 +96,7 @@ function agentMessage(c, m, classes, fold) {
   const folded = long && fold !== "expanded";
   const foldClasses = folded && (fold === "clamped" ? " folded clamped" : " folded");
   const toggle = html`
-    <button type="button" class="note-foot link" data-expand="${key}" ${fold === "folded" && html`hidden`}>
+    <button type="button" class="note-foot link" data-expand="${key}" ${fold === "folded" && "hidden"}>
       ${folded ? "Show all ›" : "Show less"}
     </button>`;
   return html`

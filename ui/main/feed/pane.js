@@ -1,8 +1,8 @@
 // Opening, closing and following the agents pane. The rally at its top is lit, in the pane and in the column.
 
 import { log } from "../../lib.js";
-import { atBottom, bottomOf, find, findAll, fromBottom, scrollToBottom, topOf } from "../elements.js";
-import { contentScroller, shownCurrent } from "../navigation.js";
+import { atBottom, bottomOf, contentScroller, find, findAll, fromBottom, scrollToBottom, topOf } from "../elements.js";
+import { shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
 import { page } from "../state.js";
 import { askOfNextDrawing, cardOf } from "./hold.js";

@@ -1,4 +1,4 @@
-// A rally is an unbroken run of agents' messages. Only a person's message ends one.
+// A rally is all that agents say in a row, until a person speaks again.
 
 /** @import { Current, Message } from "../../lib/records.js" */
 
@@ -36,7 +36,7 @@ export function keyOf(c, m) {
 }
 
 /**
- * The relay's summary of the rally as it stands, or else the last one that an agent gave.
+ * The relay's word counts first; failing that, the last summary that an agent gave.
  * @param {Message[]} rally
  * @returns {Summary | null}
  */

@@ -4,8 +4,8 @@
 
 import { readEarlier, readMessages } from "../../lib.js";
 import { data } from "../../ui.js";
-import { closestTo, fromBottom, scrollToBottom } from "../elements.js";
-import { contentScroller, shownCurrent } from "../navigation.js";
+import { closestTo, contentScroller, fromBottom, scrollToBottom } from "../elements.js";
+import { shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
 import { foldRally, unfoldRally } from "./folding.js";
 import { askOfNextDrawing } from "./hold.js";

@@ -1,11 +1,11 @@
-// What the guide and the home box share.
+// What both ways to a first Current share.
 
 import { firstName, health, isMe, model, send } from "../../lib.js";
-import { focusField } from "../navigation.js";
+import { showAddField } from "../current/adding.js";
+import { focusField, textField } from "../fields.js";
 import { bannerIfNeeded } from "../pieces.js";
 import { render } from "../render.js";
 import { fields, page, problems } from "../state.js";
-import { textField } from "../text-field.js";
 
 const CAPITALISED_WORD = /(?<![\p{L}\p{N}])\p{Lu}\p{Ll}+(?![\p{L}\p{N}])/gu;
 
@@ -47,9 +47,7 @@ export function firstNotMade(problem) {
  */
 export function askWhoItIsWith(id, text) {
   page.askWho = { id, guess: guessWho(text) };
-  page.adding = true;
-  render();
-  focusField("add");
+  showAddField();
 }
 
 /**

@@ -1,11 +1,11 @@
 // What the two steps of the first-run guide look like.
 
-import { currentByID, html } from "../../lib.js";
+import { currentByID, html, usualSeed } from "../../lib.js";
 import { icon } from "../../ui.js";
 import { notReady } from "../dependent-buttons.js";
 import { bannerIfNeeded, disabledIf, problemLine } from "../pieces.js";
 import { gettingLink, guidePrompt, pasteBox } from "../sessions/paste-box.js";
-import { agentStarting, isStarting, startLabel, usualSeed } from "../sessions/starting.js";
+import { agentStarting, isStarting, startLabel } from "../sessions/starting.js";
 import { page, problems } from "../state.js";
 import { firstField, firstRunBanner } from "./common.js";
 

@@ -1,12 +1,23 @@
-// The first-run guide: name a Current, then bring your agent into it.
+// The first-run guide, which leaves a new account with a Current that has an agent in it.
 
-import { copy, currentByID, currentLink, health, html, newCurrent, openSession, seedChoices } from "../../lib.js";
+import {
+  copy,
+  currentByID,
+  currentLink,
+  health,
+  html,
+  newCurrent,
+  openSession,
+  seedChoices,
+  usualSeed,
+} from "../../lib.js";
+import { renderCopied } from "../copied.js";
 import { notReady } from "../dependent-buttons.js";
-import { go, openCurrent, setField } from "../navigation.js";
-import { render, renderCopied, whileBusy } from "../render.js";
-import { bindDo, hasMySession, usualSeed } from "../sessions/starting.js";
+import { setField, typed } from "../fields.js";
+import { go, openCurrent } from "../navigation.js";
+import { render, whileBusy } from "../render.js";
+import { bindDo, hasMySession } from "../sessions/starting.js";
 import { GUIDE_NOTE, notes, page, problems } from "../state.js";
-import { typed } from "../text-field.js";
 import { askWhoItIsWith, firstNotMade, sendFirstMessage } from "./common.js";
 import { agentStep, namingStep, promptOf } from "./guide-steps.js";
 import { nameFrom } from "./name.js";
@@ -73,7 +84,7 @@ export function guideSkip(ask = Boolean(health().noAgent)) {
   askWhoItIsWith(guide.id, guide.name);
 }
 
-/** Takes the person into the Current once their agent is in it, however it got there. */
+/** The guide's work is done when a session of the person's is bound, whether by its button or by pasting. */
 export function settleGuide() {
   const { guide } = page;
   const c = guide && !guide.done && currentByID(guide.id);

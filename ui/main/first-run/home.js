@@ -1,14 +1,14 @@
 // The home box: one typed sentence becomes the first Current, with the people that it names.
 
-import { currentByID, defaultSeed, html, isMe, nameOf, newCurrent } from "../../lib.js";
+import { currentByID, defaultSeed, html, isMe, newCurrent } from "../../lib.js";
 import { icon } from "../../ui.js";
 import { notReady } from "../dependent-buttons.js";
-import { go, setField } from "../navigation.js";
-import { names, problemLine } from "../pieces.js";
+import { setField, typed } from "../fields.js";
+import { go } from "../navigation.js";
+import { problemLine, wereInvited } from "../pieces.js";
 import { whileBusy } from "../render.js";
 import { agentNote, agentStarting, startedNow } from "../sessions/starting.js";
 import { notes, page, problems } from "../state.js";
-import { typed } from "../text-field.js";
 import { askWhoItIsWith, firstField, firstNotMade, firstRunBanner, sendFirstMessage } from "./common.js";
 import { addressesNamed, nameFrom } from "./name.js";
 
@@ -76,7 +76,6 @@ async function makeFrom(text, addresses, seed) {
  */
 function noteInvited(id, invited) {
   const people = currentByID(id)?.people ?? [];
-  const listed = invited.flatMap((address) => people.find((person) => person.email === address) ?? []).map(nameOf);
-  if (listed.length === 0) return;
-  notes[`invited:${id}`] = `${names(listed)} ${listed.length === 1 ? "was" : "were"} invited, by email.`;
+  const listed = invited.flatMap((address) => people.find((person) => person.email === address) ?? []);
+  if (listed.length > 0) notes[`invited:${id}`] = `${wereInvited(listed)}.`;
 }

@@ -23,11 +23,11 @@ export function nameFrom(text) {
     .replace(/\s+(?=[,.;:!?)])/g, "")
     .replace(/\s+/g, " ")
     .trim();
-  return shortened(tidy.split(/(?<=[.!?]) /)[0].replace(/[.!?]+$/, ""));
+  return cutAtWord(tidy.split(/(?<=[.!?]) /)[0].replace(/[.!?]+$/, ""));
 }
 
 /** @param {string} name */
-function shortened(name) {
+function cutAtWord(name) {
   // By code point: half of an emoji is not text that can be handed to the tool.
   const characters = [...name];
   if (characters.length <= NAME_MAX) return name;

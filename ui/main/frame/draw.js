@@ -3,17 +3,17 @@
 import { onChange, workingNow } from "../../lib.js";
 import { morph } from "../../morph.js";
 import { fit } from "../current/composer.js";
-import { find, findAll } from "../elements.js";
+import { contentScroller, find, findAll } from "../elements.js";
 import { takeRequests } from "../feed/hold.js";
 import { markClamped } from "../feed/long-notes.js";
-import { contentScroller, shownCurrent } from "../navigation.js";
+import { shownCurrent } from "../navigation.js";
 import { putOff } from "../pause.js";
-import { settleView } from "../settle.js";
 import { noteFocus, restoreFocus } from "./focus.js";
 import { root } from "./root.js";
 import { logScreen } from "./screen-log.js";
 import { wholePage } from "./screens.js";
 import { jumpIfAsked, noteScroll, restoreScroll } from "./scrolling.js";
+import { settleView } from "./settle.js";
 
 /** A hidden window gets no frames, and still has to follow the model. */
 const WITHOUT_FRAMES = 100;
@@ -50,7 +50,7 @@ export function drawPage() {
   drawWhenWorkLapses();
 }
 
-/** Makes one drawing, in the next frame, of any burst of changes to the model. */
+/** However often the model changes, the page follows it no more than once a frame. */
 export function drawOnChange() {
   let asked = false;
   onChange(() => {

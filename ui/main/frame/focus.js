@@ -1,7 +1,7 @@
 // The cursor stays in its field through a drawing.
 
 import { find } from "../elements.js";
-import { fieldNamed } from "../navigation.js";
+import { fieldNamed } from "../fields.js";
 
 export function noteFocus() {
   const field = /** @type {HTMLInputElement | null} */ (document.activeElement);

@@ -1,7 +1,7 @@
 // What a press of the mouse must not lose: its click, and the cursor of a field that it only helps to fill.
 
 import { closestTo } from "../elements.js";
-import { fieldNamed } from "../navigation.js";
+import { fieldNamed } from "../fields.js";
 import { pauseDrawing } from "../pause.js";
 import { root } from "./root.js";
 

@@ -4,19 +4,19 @@
 
 import { Brand, html, model, seen, showSettingUp, watch } from "../../lib.js";
 import { emptyState } from "../../ui.js";
+import { iphoneView } from "../computers/iphone.js";
 import { machineView } from "../computers/page.js";
 import { toolbar } from "../current/toolbar.js";
-import { currentView } from "../current-page.js";
 import { agentsPane } from "../feed/pane-view.js";
 import { guideView } from "../first-run/guide.js";
 import { homeBox } from "../first-run/home.js";
-import { iphoneView } from "../iphone.js";
 import { shownCurrent, signedIn } from "../navigation.js";
 import { peopleView } from "../people/page.js";
 import { bannerIfNeeded } from "../pieces.js";
 import { sidebar } from "../sidebar/sidebar.js";
 import { nav, page } from "../state.js";
 import { welcome } from "../welcome.js";
+import { currentView } from "./current-page.js";
 
 export function wholePage() {
   if (model.problem?.kind === "signedOut") return String(guarded(welcome));

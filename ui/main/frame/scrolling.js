@@ -3,10 +3,10 @@
 /** @import { Requests } from "../feed/hold.js" */
 
 import { model } from "../../lib.js";
-import { atBottom, find, fromBottom, scrollToBottom } from "../elements.js";
+import { atBottom, contentScroller, find, fromBottom, scrollToBottom } from "../elements.js";
 import { cardInSight, holdCard } from "../feed/hold.js";
 import { notePane, placePane } from "../feed/pane.js";
-import { contentScroller, shownCurrent } from "../navigation.js";
+import { shownCurrent } from "../navigation.js";
 import { page } from "../state.js";
 
 /** Someone who reads this near the end follows new messages. */

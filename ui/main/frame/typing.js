@@ -1,6 +1,6 @@
 // The page's fields: what is typed is kept, what depends on it follows without a drawing, and each has its keys.
 
-import { letIn } from "../account.js";
+import { composing } from "../../ui.js";
 import { addPerson, closeAdding, followAddField, takeSuggestion } from "../current/adding.js";
 import { followComposer, sendIn } from "../current/composer.js";
 import { movePick, pickedAddress, showSuggestions, suggestedPeople } from "../current/suggestions.js";
@@ -9,6 +9,7 @@ import { find } from "../elements.js";
 import { guideMake } from "../first-run/guide.js";
 import { makeFirst } from "../first-run/home.js";
 import { addToPeople, cancelNewWith, makeWith } from "../people/actions.js";
+import { letIn } from "../sidebar/answers.js";
 import { fields, nav } from "../state.js";
 import { root } from "./root.js";
 
@@ -68,8 +69,7 @@ function onInput(event) {
 
 /** @param {KeyboardEvent} event */
 function onKey(event) {
-  // The key that confirms composed text comes after the composing has ended, marked only by this code.
-  if (event.isComposing || event.keyCode === 229) return;
+  if (composing(event)) return;
   const field = fieldOf(event)?.split(":")[0];
   const rule = FIELD_KEYS.find(
     (each) => each.field === field && each.key === event.key && (!each.when || each.when(event)),

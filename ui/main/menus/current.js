@@ -2,12 +2,10 @@
 
 import { nameOf, others } from "../../lib.js";
 import { showMenu } from "../../ui.js";
+import { showAddField } from "../current/adding.js";
 import { copyLink } from "../current/invite.js";
 import { confirmLeave, rename } from "../dialogs/current.js";
-import { focusField } from "../navigation.js";
 import { sortedByName } from "../people/known.js";
-import { render } from "../render.js";
-import { page } from "../state.js";
 import { personMenu } from "./person.js";
 import { under } from "./placement.js";
 
@@ -20,7 +18,7 @@ import { under } from "./placement.js";
 export function currentMenu(button, c) {
   const items = [
     { label: "Rename…", log: "rename", run: () => rename(c) },
-    { label: "Add someone…", log: "add someone", run: addSomeone },
+    { label: "Add someone…", log: "add someone", run: showAddField },
     { label: "New link", log: "new link", run: () => copyLink(c.id, true) },
     { label: `Leave ${c.name}…`, log: "leave", run: () => confirmLeave(c) },
   ];
@@ -39,10 +37,4 @@ export function everyoneMenu(button, c) {
     run: () => personMenu(...at, person.email, c),
   }));
   showMenu(...at, [{ section: "Everyone in it" }, ...items], "more people");
-}
-
-function addSomeone() {
-  page.adding = true;
-  render();
-  focusField("add");
 }

@@ -2,13 +2,13 @@
 
 import { act, changePeople, commandLine, emailsIn, newCurrent, refreshPeople } from "../../lib.js";
 import { notReady } from "../dependent-buttons.js";
-import { focusField, go, openCurrent, setField } from "../navigation.js";
-import { render, whileBusy } from "../render.js";
+import { focusField, setField, typed } from "../fields.js";
+import { go, openCurrent } from "../navigation.js";
+import { busyWithEach, render, whileBusy } from "../render.js";
 import { notes, problems } from "../state.js";
-import { typed } from "../text-field.js";
 
 /**
- * The person, by address in lower case, with whom a new Current is being named.
+ * Whose card shows the name field: an address, in lower case.
  * @type {string | null}
  */
 let newWith = null;
@@ -23,17 +23,8 @@ export async function addToPeople() {
   if (notReady("people-add")) return;
   const addresses = emailsIn(typed("people-add"));
   problems["people-add"] = null;
-
-  /** @type {string[]} */
-  const failures = [];
-  await whileBusy(async () => {
-    for (const address of addresses) {
-      const problem = await changePeople("add", address);
-      if (problem) failures.push(problem);
-    }
-  });
-  problems["people-add"] = failures.join(" ");
-  if (failures.length === 0) setField("people-add", "");
+  problems["people-add"] = await busyWithEach(addresses, (address) => changePeople("add", address));
+  if (!problems["people-add"]) setField("people-add", "");
   render();
   focusField("people-add");
 }

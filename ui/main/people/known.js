@@ -1,6 +1,6 @@
 // Questions about a person that both the People page and the menus ask.
 
-import { firstName, model, nameOf } from "../../lib.js";
+import { firstName, inLocaleOrder, model, nameOf } from "../../lib.js";
 
 /** @param {string} address */
 export function isBlocked(address) {
@@ -22,5 +22,5 @@ export function firstNameFrom(address) {
  * @param {T[]} people
  */
 export function sortedByName(people) {
-  return [...people].sort((a, b) => nameOf(a).localeCompare(nameOf(b)));
+  return [...people].sort((a, b) => inLocaleOrder(nameOf(a), nameOf(b)));
 }

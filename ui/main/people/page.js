@@ -3,10 +3,10 @@
 import { firstName, html, model, nameOf } from "../../lib.js";
 import { avatar, emptyState, icon } from "../../ui.js";
 import { notReady } from "../dependent-buttons.js";
+import { textField } from "../fields.js";
 import { signedIn } from "../navigation.js";
 import { disabledIf, problemLine } from "../pieces.js";
 import { page } from "../state.js";
-import { textField } from "../text-field.js";
 import { isNamingWith } from "./actions.js";
 import { inPeople, isBlocked, sortedByName } from "./known.js";
 
@@ -39,7 +39,7 @@ export function peopleView() {
 function personCard(person) {
   const blocked = isBlocked(person.email);
   const naming = isNamingWith(person.email);
-  const chips = (person.currents ?? []).map(
+  const chips = person.currents.map(
     ({ id, name }) => html`<button type="button" class="chip" data-current="${id}">${name}</button>`,
   );
   return html`

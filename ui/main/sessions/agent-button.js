@@ -1,11 +1,11 @@
 // The button that gets an agent into an empty Current.
 
-import { html, openSession } from "../../lib.js";
+import { html, openSession, usualSeed } from "../../lib.js";
 import { icon } from "../../ui.js";
 import { disabledIf } from "../pieces.js";
 import { page } from "../state.js";
 import { wantsAgent } from "./bring-in.js";
-import { agentNote, agentStarting, bindDo, hasMySession, isStarting, startLabel, usualSeed } from "./starting.js";
+import { agentNote, agentStarting, bindDo, hasMySession, isStarting, startLabel } from "./starting.js";
 
 /** @param {import("../../lib/records.js").Current} c */
 export function agentButton(c) {

@@ -38,7 +38,7 @@ export function sessionsBox(c) {
     </div>`;
 }
 
-/** Folds or unfolds the list, on every Current. */
+/** One choice serves all Currents. */
 export function toggleSessions() {
   sessionsShut = !sessionsShut;
   log("menu", sessionsShut ? "sessions closed" : "sessions");

@@ -1,10 +1,11 @@
-// For someone with no agent on this computer: bringing in the one that lives in the Claude or ChatGPT app.
+// With no agent on this computer, a chat in the Claude or ChatGPT app can join instead.
 
 import downloadPages from "../../../config/agent-apps.json";
 import { apps, copy, currentLink, health, html } from "../../lib.js";
+import { renderCopied } from "../copied.js";
 import { emptyCurrent } from "../feed/empty.js";
 import { errorLine } from "../pieces.js";
-import { render, renderCopied } from "../render.js";
+import { render } from "../render.js";
 import { gettingLink, guidePrompt, pasteBox } from "./paste-box.js";
 import { hasMySession } from "./starting.js";
 

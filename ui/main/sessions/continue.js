@@ -1,4 +1,4 @@
-// Opening again a session of yours on this computer.
+// Continue: waking a bound session that has been closed.
 
 import { boundSessions, html, placesFor, reopenSession } from "../../lib.js";
 import { showMenu } from "../../ui.js";

@@ -2,7 +2,7 @@
 
 import { Brand, html } from "../../lib.js";
 import { icon } from "../../ui.js";
-import { COPIED_FOR } from "../state.js";
+import { saysCopied } from "../copied.js";
 
 /**
  * @param {string} name
@@ -19,7 +19,7 @@ export function guidePrompt(name, link = null) {
  * @param {boolean} [small] The box is the second choice on its screen.
  */
 export function pasteBox(prompt, copiedAt, route, small = false) {
-  const copied = Date.now() - copiedAt < COPIED_FOR;
+  const copied = saysCopied(copiedAt);
   return html`
     <div class="prompt-box ${small && "second"}">
       <span class="selectable">${prompt}</span>

@@ -38,7 +38,7 @@ function seedIn(c, folder) {
     name: "seed",
     title: "Seed a session",
     body: html`
-      <div class="muted seed-folder">In ${prettyFolder(folder)}</div>
+      <div class="muted">In ${prettyFolder(folder)}</div>
       <div class="choices">${choices.map((choice, i) => radio(i, choice.label, i === 0))}</div>`,
     action: "Start",
     submit() {

@@ -1,6 +1,6 @@
 // Asking the tool for a session on a Current, and the "Starting…" marker that stands until it is there.
 
-import { boundSessions, defaultSeed, seedChoices, vendorName } from "../../lib.js";
+import { boundSessions, vendorName } from "../../lib.js";
 import { render, whileBusy } from "../render.js";
 import { notes, problems } from "../state.js";
 
@@ -9,13 +9,13 @@ import { notes, problems } from "../state.js";
 const STARTING_FOR = 30000;
 
 /**
- * When a session was last asked for, by Current.
+ * The time from which each Current's marker runs.
  * @type {Map<string, number>}
  */
 const starting = new Map();
 
 /**
- * The session that Continue is opening, by Current.
+ * Which session each Current waits for, when the person picked one.
  * @type {Map<string, string>}
  */
 export const continuing = new Map();
@@ -61,14 +61,6 @@ export async function bindDo(id, action, opens = true) {
 /** @param {Current} c */
 export function hasMySession(c) {
   return boundSessions(c).some((session) => session.mine);
-}
-
-/**
- * The agent to offer when the person has not picked one.
- * @returns {SeedChoice | null}
- */
-export function usualSeed() {
-  return defaultSeed() ?? seedChoices()[0] ?? null;
 }
 
 /** @param {SeedChoice} seed */

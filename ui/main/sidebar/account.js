@@ -1,7 +1,7 @@
-// The card of the signed-in person, and the popover that it opens.
+// Who is signed in: the card at the sidebar's foot, and its popover.
 
 import { Brand, email, health, html, model, personName, thisComputer, thisMachineName } from "../../lib.js";
-import { avatar, healthBanner, healthColor, healthIcon, healthLine, icon } from "../../ui.js";
+import { avatar, faultBanner, healthColor, healthIcon, healthLine, icon } from "../../ui.js";
 import { signedIn } from "../navigation.js";
 import { kv } from "../pieces.js";
 import { page } from "../state.js";
@@ -29,7 +29,7 @@ function accountView() {
           <span class="muted selectable one-line">${address}</span>
         </div>
       </div>
-      ${healthHere()}
+      ${faultBanner() ?? healthHere()}
       ${model.status && details(model.status)}
       <hr>
       <div class="buttons">
@@ -41,7 +41,6 @@ function accountView() {
 
 function healthHere() {
   const now = health();
-  if (now.level === "warning" || now.level === "problem") return healthBanner(now, true);
   return html`
     <div class="account-health">
       <span class="banner-icon" style="--tone: ${healthColor[now.level]}">${icon(healthIcon[now.level])}</span>

@@ -1,7 +1,8 @@
 // The sidebar's computers, with the offer of the iPhone app among them.
 
-import { html, isThisMachine, machineSummary, model, offerIPhone, sortedMachines, thisComputer } from "../../lib.js";
+import { Brand, html, isThisMachine, model, offerIPhone, sortedMachines } from "../../lib.js";
 import { computerIcon, icon } from "../../ui.js";
+import { machineLine } from "../pieces.js";
 import { nav } from "../state.js";
 
 export function computerRows() {
@@ -17,11 +18,10 @@ export function computerRows() {
 /** @param {import("../../lib/records.js").Machine} machine */
 function computerRow(machine) {
   const picked = typeof nav.view === "object" && nav.view.machine === machine.id;
-  const summary = machineSummary(machine);
   return html`
     <button type="button" class="side-row${picked && " picked"}" data-machine="${machine.id}">
       <span class="side-icon computer${machine.online && " online"}">${icon(computerIcon(machine.name), 15)}</span>
-      ${twoLines(machine.name, isThisMachine(machine.id) ? `${thisComputer} · ${summary}` : summary)}
+      ${twoLines(machine.name, machineLine(machine))}
     </button>`;
 }
 
@@ -29,7 +29,7 @@ function iphoneRow() {
   return html`
     <button type="button" class="side-row${nav.view === "iphone" && " picked"}" data-action="iphone">
       <span class="side-icon muted">${icon("iphone", 15)}</span>
-      ${twoLines("iPhone", "Get Tolvan on your iPhone")}
+      ${twoLines("iPhone", `Get ${Brand.name} on your iPhone`)}
     </button>`;
 }
 

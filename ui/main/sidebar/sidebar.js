@@ -3,11 +3,11 @@
 import { Brand, html } from "../../lib.js";
 import { icon } from "../../ui.js";
 import { signedIn } from "../navigation.js";
+import { labMark } from "../pieces.js";
 import { nav } from "../state.js";
 import { accountCard } from "./account.js";
 import { computerRows } from "./computers.js";
 import { currentRows } from "./currents.js";
-import { labMark } from "./lab-mark.js";
 import { approvals, invitations } from "./requests.js";
 
 export function sidebar() {

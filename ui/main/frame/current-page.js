@@ -1,22 +1,22 @@
 // A Current's page: its head, its messages and the composer.
 
-/** @import { Current } from "../lib/records.js" */
+/** @import { Current } from "../../lib/records.js" */
 
-import { html, model } from "../lib.js";
-import { icon } from "../ui.js";
-import { composer } from "./current/composer.js";
-import { inviteButton } from "./current/invite.js";
-import { stillOut } from "./current/outbox.js";
-import { peopleRow } from "./current/people-row.js";
-import { emptyCurrent } from "./feed/empty.js";
-import { blankSpace } from "./feed/hold.js";
-import { unsent } from "./feed/message.js";
-import { said } from "./feed/said.js";
-import { nowStrip } from "./feed/summary.js";
-import { bannerIfNeeded } from "./pieces.js";
-import { agentButton } from "./sessions/agent-button.js";
-import { sessionsBox } from "./sessions/box.js";
-import { bringInBox } from "./sessions/bring-in.js";
+import { html, model } from "../../lib.js";
+import { icon } from "../../ui.js";
+import { composer } from "../current/composer.js";
+import { inviteButton } from "../current/invite.js";
+import { stillOut } from "../current/outbox.js";
+import { peopleRow } from "../current/people-row.js";
+import { emptyCurrent } from "../feed/empty.js";
+import { blankSpace } from "../feed/hold.js";
+import { unsent } from "../feed/message.js";
+import { said } from "../feed/said.js";
+import { nowStrip } from "../feed/summary.js";
+import { bannerIfNeeded } from "../pieces.js";
+import { agentButton } from "../sessions/agent-button.js";
+import { sessionsBox } from "../sessions/box.js";
+import { bringInBox } from "../sessions/bring-in.js";
 
 /**
  * The banner has a slot that is always there, so that its coming and going rebuilds nothing under it.

@@ -1,10 +1,10 @@
 // Answering what waits at the top of the sidebar: invitations, and new computers that ask to be let in.
 
-import { act, commandLine } from "../lib.js";
-import { go, setField } from "./navigation.js";
-import { render, whileBusy } from "./render.js";
-import { page, problems } from "./state.js";
-import { typed } from "./text-field.js";
+import { act, commandLine } from "../../lib.js";
+import { setField, typed } from "../fields.js";
+import { go } from "../navigation.js";
+import { render, whileBusy } from "../render.js";
+import { page, problems } from "../state.js";
 
 /**
  * @param {string} id

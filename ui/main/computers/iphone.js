@@ -1,12 +1,12 @@
-// The iPhone page: a one-time sign-in link as a QR code, replaced before it stops working.
+// The iPhone page: a QR code that signs a phone in, renewed before it runs out.
 
-import { Brand, html, isPhone, model, offerIPhone, phoneCode, trusted } from "../lib.js";
-import { qrSVG } from "../qr.js";
-import { icon } from "../ui.js";
-import { go } from "./navigation.js";
-import { errorLine } from "./pieces.js";
-import { render } from "./render.js";
-import { nav } from "./state.js";
+import { Brand, html, isPhone, model, offerIPhone, phoneCode, trusted } from "../../lib.js";
+import { qrSVG } from "../../qr.js";
+import { icon } from "../../ui.js";
+import { go } from "../navigation.js";
+import { errorLine } from "../pieces.js";
+import { render } from "../render.js";
+import { nav } from "../state.js";
 
 const PHONE_IN_FOR = 2500;
 const RENEW_EARLY_BY = 15000;
@@ -14,13 +14,13 @@ const RENEW_NO_SOONER_THAN = 5000;
 
 /**
  * Null while the link is being asked for.
- * @type {import("../lib/records.js").Outcome | null}
+ * @type {import("../../lib/records.js").Outcome | null}
  */
 let phone = null;
 let phoneTimer = 0;
 
 /**
- * The phone that signed in while the page was open, for as long as it is announced.
+ * The id of the new phone, for as long as the page announces it.
  * @type {string | null}
  */
 let phoneIn = null;

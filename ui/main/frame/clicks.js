@@ -1,36 +1,36 @@
-// Every click on the main window's page. Menus and dialogs lie outside the page and handle their own.
+// What a click does. Menus and dialogs lie outside the drawn page and handle their own.
 
-import { currentByID, reveal } from "../lib.js";
-import { action, data, follow, handleCommonClick } from "../ui.js";
-import { answerInvitation, letIn, notMine } from "./account.js";
-import { backToMachine, showSession } from "./computers/page.js";
-import { addGuess, addPerson, cancelAdding, openAdding, takeSuggestion } from "./current/adding.js";
-import { sendIn } from "./current/composer.js";
-import { copyLink } from "./current/invite.js";
-import { resend } from "./current/outbox.js";
-import { confirmSignOut } from "./dialogs/account.js";
-import { rename } from "./dialogs/current.js";
-import { newCurrentDialog } from "./dialogs/new-current.js";
-import { settings } from "./dialogs/settings.js";
-import { closestTo } from "./elements.js";
-import { closePane } from "./feed/pane.js";
-import { feedRoutes } from "./feed/routes.js";
-import { guideCopy, guideMake, guideSkip, guideStart } from "./first-run/guide.js";
-import { loadPhoneCode, openIPhone } from "./iphone.js";
-import { currentMenu, everyoneMenu } from "./menus/current.js";
-import { personMenu } from "./menus/person.js";
-import { under } from "./menus/placement.js";
-import { go, openCurrent, shownCurrent } from "./navigation.js";
-import { addToPeople, block, cancelNewWith, makeWith, openNewWith, openPeople } from "./people/actions.js";
-import { render } from "./render.js";
-import { startAgent } from "./sessions/agent-button.js";
-import { removeSession, toggleSessions } from "./sessions/box.js";
-import { copyBringIn, toggleBringIn } from "./sessions/bring-in.js";
-import { continueSession } from "./sessions/continue.js";
-import { seedMenu } from "./sessions/seed.js";
-import { page } from "./state.js";
+import { currentByID, reveal } from "../../lib.js";
+import { action, data, follow, handleCommonClick } from "../../ui.js";
+import { loadPhoneCode, openIPhone } from "../computers/iphone.js";
+import { backToMachine, showSession } from "../computers/page.js";
+import { addGuess, addPerson, cancelAdding, openAdding, takeSuggestion } from "../current/adding.js";
+import { sendIn } from "../current/composer.js";
+import { copyLink } from "../current/invite.js";
+import { resend } from "../current/outbox.js";
+import { confirmSignOut } from "../dialogs/account.js";
+import { rename } from "../dialogs/current.js";
+import { newCurrentDialog } from "../dialogs/new-current.js";
+import { settings } from "../dialogs/settings.js";
+import { closestTo } from "../elements.js";
+import { closePane } from "../feed/pane.js";
+import { feedRoutes } from "../feed/routes.js";
+import { guideCopy, guideMake, guideSkip, guideStart } from "../first-run/guide.js";
+import { currentMenu, everyoneMenu } from "../menus/current.js";
+import { personMenu } from "../menus/person.js";
+import { under } from "../menus/placement.js";
+import { go, openCurrent, shownCurrent } from "../navigation.js";
+import { addToPeople, block, cancelNewWith, makeWith, openNewWith, openPeople } from "../people/actions.js";
+import { render } from "../render.js";
+import { startAgent } from "../sessions/agent-button.js";
+import { removeSession, toggleSessions } from "../sessions/box.js";
+import { copyBringIn, toggleBringIn } from "../sessions/bring-in.js";
+import { continueSession } from "../sessions/continue.js";
+import { seedMenu } from "../sessions/seed.js";
+import { answerInvitation, letIn, notMine } from "../sidebar/answers.js";
+import { page } from "../state.js";
 
-/** @import { Route } from "../views/routes.js" */
+/** @import { Route } from "../../views/routes.js" */
 
 /**
  * In order: the first that matches takes the click.
@@ -109,7 +109,7 @@ function openSettings() {
 
 /**
  * @param {string} name A data attribute that holds a Current's id.
- * @param {(c: import("../lib/records.js").Current, element: HTMLElement) => unknown} run
+ * @param {(c: import("../../lib/records.js").Current, element: HTMLElement) => unknown} run
  */
 function onCurrent(name, run) {
   return data(name, (id, element) => {
