@@ -42,7 +42,7 @@ export {
   thisMachineName,
 } from "./lib/machines.js";
 export { mentionOf, mentionsIn, named } from "./lib/mentions.js";
-export { readEarlier, readMessages, seen } from "./lib/messages.js";
+export { firstReadsDone, readEarlier, readMessages, seen } from "./lib/messages.js";
 export { changed, model, onChange } from "./lib/model.js";
 export {
   byPerson,

@@ -1,6 +1,6 @@
 // The main window's page: wires its events, draws it, and starts reading.
 
-import { health, isMac, listen, loginItem, recheckAgents, refresh, seedChoices, seen, start, startLog } from "./lib.js";
+import { health, isMac, listen, loginItem, recheckAgents, refresh, seedChoices, start, startLog } from "./lib.js";
 import { followPane } from "./main/feed/pane.js";
 import { onClick } from "./main/frame/clicks.js";
 import { drawOnChange, drawPage, measure } from "./main/frame/draw.js";
@@ -9,6 +9,7 @@ import { listenToPresses } from "./main/frame/presses.js";
 import { root } from "./main/frame/root.js";
 import { followContent, stayAtBottom } from "./main/frame/scrolling.js";
 import { listenToShortcuts } from "./main/frame/shortcuts.js";
+import { keepGuessOnInput, markRead } from "./main/frame/staying.js";
 import { listenToFields } from "./main/frame/typing.js";
 import { onContextMenu } from "./main/menus/message.js";
 import { shownCurrent, signedIn } from "./main/navigation.js";
@@ -22,7 +23,7 @@ export { settings } from "./main/dialogs/settings.js";
 function onFocus() {
   if (signedIn() && (health().noAgent || seedChoices().length === 0)) recheckAgents();
   const c = shownCurrent();
-  if (c) seen(c.id);
+  if (c) markRead(c.id);
   refresh(true);
 }
 
@@ -38,6 +39,7 @@ root.addEventListener("contextmenu", onContextMenu);
 listenToPresses();
 listenToFields();
 listenToShortcuts();
+keepGuessOnInput();
 document.addEventListener("scroll", followContent, true);
 document.addEventListener("scroll", followPane, true);
 addEventListener("focus", onFocus);

@@ -1,7 +1,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { waitUntil } from "./support/app.js";
-import { journey, ran, whileFailing } from "./support/journey.js";
+import { startApp, waitUntil } from "./support/app.js";
+import { choose, fieldText, journey, ran, whileFailing } from "./support/journey.js";
+import { COMPOSER, openCurrent } from "./support/reading.js";
 
 async function openSettings({ main }) {
   await main.waitForSelector(".current-head");
@@ -67,3 +68,39 @@ test("the account is deleted only once its address has been typed", (t) =>
     await main.waitForText("Sign in", ".welcome");
     await ran(app, "delete-account", "--confirm", "ALEX@example.com");
   }));
+
+test("what a person leaves in the window is there when they return, and not for anyone else", async (t) => {
+  const app = await startApp(t);
+  const { main } = app;
+  const status = JSON.parse(await app.tov("status", "--json"));
+
+  async function leftFor(email) {
+    await app.tov("demo", "fault", "clear");
+    await app.tov("logout");
+    await main.waitForSelector(".welcome");
+    await app.panel.invoke("open_main", { target: { settings: true } });
+    await main.waitForSelector("[data-sign-in]:enabled");
+    await app.tov("demo", "fault", "print", JSON.stringify({ ...status, email }), "--on", "status");
+    await main.click("[data-sign-in]");
+    await main.waitFor(async () => !(await import("/lib.js")).model.signingIn);
+
+    await main.click("[data-action=people]");
+    const notes = await main.texts(".people-list > .small");
+    await openCurrent(main, "lisbon");
+    return [notes, await main.texts(".failed .message-text"), await fieldText(app, COMPOSER)];
+  }
+
+  await openCurrent(main, "lisbon");
+  await app.tov("demo", "fault", "fail", "no luck", "--on", "send");
+  await main.type("Not sent");
+  await main.keys("Return");
+  await main.type("A draft");
+  await main.click("[data-person-chip='mia@example.com']");
+  await choose(app, "Report Mia");
+  await main.click("[data-ok]");
+  await main.waitForGone(".dialog");
+  await main.waitForSelector(".failed");
+
+  assert.deepEqual(await leftFor("alex@example.com"), [["Reported Mia"], ["Not sent"], "A draft"]);
+  assert.deepEqual(await leftFor("sam@example.com"), [[], [], ""]);
+});

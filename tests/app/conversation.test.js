@@ -5,8 +5,7 @@ import { startApp, waitUntil } from "./support/app.js";
 import { COMPOSER, focusedField, openCurrent, sayAs, topOf, valueIn } from "./support/reading.js";
 
 test("the conversation", async (t) => {
-  // Made last too, so that it is the newest even in a drawing that comes before any message has been read.
-  const app = await startApp(t, { patch: { moment: 600000, currents: { pricing: { at: "-3m" } } } });
+  const app = await startApp(t, { patch: { moment: 600000 } });
   const { main } = app;
 
   await t.test("opens on the newest Current, and reads another when its row is clicked", async () => {

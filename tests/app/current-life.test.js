@@ -66,6 +66,23 @@ test("a new Current starts with the chosen agent, and says who could not be adde
     await main.waitForText("No such person", ".current-head");
   }));
 
+test("a Current whose session does not start is opened all the same, with the reason", (t) =>
+  journey(t, {}, async (app) => {
+    const { main } = app;
+    await main.click(".side-top [data-action=new-current]");
+    await main.type("Board deck");
+    // The page looks at the list after the failure, and by then the Current is in it.
+    await app.tov("demo", "fault", "fail", "no terminal here", "--on", "open");
+    await app.tov("demo", "fault", "hang", "--on", "currents");
+    await main.keys("Return");
+    await app.waitForCall("open");
+    await app.tov("new", "Board deck", "--json");
+    await app.tov("demo", "fault", "clear", "--on", "currents");
+    await onCurrent(app, "Board deck");
+    await main.waitForText("No terminal here", ".sessions-box");
+    assert.deepEqual(await main.texts(".dialog"), []);
+  }));
+
 test("the switcher finds a Current by its name or its people", (t) =>
   journey(t, {}, async (app) => {
     const { main } = app;

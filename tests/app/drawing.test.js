@@ -76,6 +76,11 @@ test("drawing", async (t) => {
     await main.waitForText("Renamed", ".sidebar");
   });
 
+  await t.test("does not wait for ever for a release that never comes", async () => {
+    await main.evaluate(() => document.querySelector(".me-card").dispatchEvent(new MouseEvent("mousedown")));
+    await sayAs(app, "release", "mia", "Drawn all the same");
+  });
+
   await t.test("draws nothing for typing, and once for a burst of changes", async () => {
     await openCurrent(main, "lisbon");
     await main.evaluate(countDrawings);

@@ -48,6 +48,14 @@ test("the feed", async (t) => {
     await scrollTo(main, ".pane-scroll", 0);
     await waitForLit("pricing:3");
     await main.waitForSelector(`${FIRST}.showing`);
+
+    // Twice, because the second time the page is drawn no differently from the first.
+    for (const _ of [1, 2]) {
+      await main.click(`${SECOND} [data-side-rally]`);
+      await waitForLit("pricing:7");
+      await scrollTo(main, ".pane-scroll", 0);
+      await waitForLit("pricing:3");
+    }
   });
 
   await t.test("keeps the pane for its Current, and gives Escape to a dialog first", async () => {
@@ -123,4 +131,24 @@ test("the feed", async (t) => {
   });
 
   assert.deepEqual(app.pageErrors(), []);
+});
+
+test("with reduced motion a card unfolds and folds at once", async (t) => {
+  const files = { "../.config/gtk-3.0/settings.ini": "[Settings]\ngtk-enable-animations=0\n" };
+  const { main } = await startApp(t, { files });
+  await openCurrent(main, "pricing");
+  await main.click('[data-feed-mode="summaries"]');
+  await main.waitForSelector("[data-unfold-rally]");
+  const afterEach = await main.evaluate(
+    (card) =>
+      ["unfold", "fold"].map((how) => {
+        document.querySelector(`${card} [data-${how}-rally]`).click();
+        return [document.querySelector(".rally-body")?.offsetHeight > 0, document.getAnimations().length];
+      }),
+    SECOND,
+  );
+  assert.deepEqual(afterEach, [
+    [true, 0],
+    [false, 0],
+  ]);
 });

@@ -81,6 +81,8 @@ test("with no agent here, the guide asks who it is with and offers to bring one 
     });
     await main.click("[data-add-guess]", { text: "Mia" });
     await ran(app, "add", "mia@example.com", "new-1", "--json");
+    await main.waitForText("Mia was invited, by email, and will see what you wrote.", ".current-head");
+    await main.waitForGone(".ask-who");
 
     await main.click("[data-bring-in]:enabled");
     await main.waitForText("With either, your AI answers here", ".bring-in");

@@ -3,6 +3,8 @@ import { test } from "node:test";
 import { waitUntil } from "./support/app.js";
 import { choose, cursorIn, journey, ran, whileFailing } from "./support/journey.js";
 
+const APPS = { "../Applications/Claude.app/stub": "", "../Applications/ChatGPT.app/stub": "" };
+
 test("sessions are continued, started, removed and seeded in a folder", (t) =>
   journey(t, { patch: { moment: 600000 }, typed: ["secret-plans"] }, async (app) => {
     const { main } = app;
@@ -50,6 +52,24 @@ test("sessions are continued, started, removed and seeded in a folder", (t) =>
     assert.deepEqual(await main.texts(".bound-row"), []);
   }));
 
+test("a session opens in its maker's app", (t) =>
+  journey(t, { patch: { moment: 600000 }, files: APPS }, async (app) => {
+    const { main } = app;
+    await main.click(".sidebar [data-current=search]");
+    await main.click("[data-continue]", { text: "▾" });
+    await choose(app, "Continue in the Claude app");
+    await ran(app, "open", "search", "--session", "claude:ranking-eval", "--in", "app", "--json");
+
+    await main.click(".sidebar [data-current=reading]");
+    await main.click("[data-seed-menu]:enabled");
+    await choose(app, "Claude Code in the Claude app");
+    await main.waitForText("Press Enter in Claude to start.", ".sessions-box");
+    await main.click("[data-seed-menu]:enabled", { text: "Seed a session" });
+    await choose(app, "Codex in the ChatGPT app");
+    await ran(app, "open", "reading", "--with", "codex", "--in", "app", "--new", "--json");
+    await main.waitForText("Starting…", "[data-seed-menu]:enabled");
+  }));
+
 test("a computer's page leads to a session, its command and its Current", (t) =>
   journey(t, {}, async (app) => {
     const { main } = app;
@@ -62,6 +82,8 @@ test("a computer's page leads to a session, its command and its Current", (t) =>
     await main.click("[data-reveal]");
     await waitUntil(() => app.opened().includes(app.home));
     await main.click("[data-action=back-to-machine]");
+    await main.click("[data-session='claude:pricing-model']");
+    await main.keys("super+bracketleft");
     await main.click("[data-session='claude:pricing-model']");
     await main.click(".facts [data-current]");
     await cursorIn(app, "[data-field='send:pricing']");

@@ -16,13 +16,34 @@ test("the UI log names clicks and fields in the page's own words only", async (t
   await app.main.keys("Escape");
   await app.main.click(".me-card");
   await app.main.click("summary", { text: "Details" });
+  await app.main.click(".me-card");
+  await app.main.click("[data-machine=macbook]");
+  await app.main.click("[data-session]");
+  await app.main.click("[data-action=people]");
   await app.main.evaluate(async () => (await import("/lib.js")).flushLog());
 
   const logged = () => app.relay.posts().flatMap(({ items = [] }) => items.map(({ what, on }) => `${what} ${on}`));
-  await waitUntil(() => logged().includes("click Details"));
-  for (const name of ["current", "message", "link in message", "mention pill", "person-chip", "person: report"]) {
+  await waitUntil(() => logged().includes("view people"));
+  for (const name of [
+    "current",
+    "message",
+    "link in message",
+    "mention pill",
+    "person-chip",
+    "person: report",
+    "Details",
+  ]) {
     assert.ok(logged().includes(`click ${name}`), name);
   }
   assert.ok(logged().includes("focus composer"));
+  const screens = logged().filter((entry) => /^view |account menu/.test(entry));
+  assert.deepEqual(screens.slice(-6), [
+    "view current pricing",
+    "menu account menu",
+    "menu account menu closed",
+    "view computer macbook",
+    "view computer macbook session",
+    "view people",
+  ]);
   assert.doesNotMatch(logged().join("\n"), /secret|Mia|Q3|@/);
 });

@@ -30,6 +30,11 @@ export async function readNew() {
   if (kept === ledger()) notifyNew();
 }
 
+/** Whether every Current of the account has had its first read, or failed it. */
+export function firstReadsDone() {
+  return ledger().notified !== null;
+}
+
 /** @param {Current} current */
 function isBehind(current) {
   return current.last > (newestHeld(current)?.seq ?? 0);

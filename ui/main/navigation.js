@@ -21,6 +21,7 @@ export function go(view, currentID = null) {
   }
   nav.view = view;
   nav.currentID = currentID;
+  nav.guessed = false;
   render();
 
   const scroller = contentScroller();

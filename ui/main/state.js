@@ -19,6 +19,8 @@ export const nav = {
   view: /** @type {View} */ ("current"),
   /** Null stands for the newest Current. */
   currentID: /** @type {string | null} */ (null),
+  /** `currentID` was taken for the newest before that could be known. */
+  guessed: false,
   /** Set while one of a computer's sessions is shown in detail. */
   sessionID: /** @type {string | null} */ (null),
 };

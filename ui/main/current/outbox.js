@@ -1,6 +1,7 @@
 // Messages sent from this page, from the send until they are back in their Current's list.
 
 import { byPerson, isMe, model, send } from "../../lib.js";
+import { onAnotherAccount } from "../account.js";
 import { shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
 import { page } from "../state.js";
@@ -21,6 +22,7 @@ const WAIT_FOR_COPY = 10000;
 
 /** @type {Map<string, Outgoing[]>} */
 const outbox = new Map();
+onAnotherAccount(() => outbox.clear());
 
 /** @param {string} id */
 export function outboxOf(id) {

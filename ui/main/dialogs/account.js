@@ -56,7 +56,7 @@ async function leaveAccount(dialog, label, line) {
   const problem = await dialog.whileWorking(label, () => act(...line));
   if (problem) return dialog.say(problem);
   dialog.close();
-  // Whoever signs in next must not find the guide holding this account's link.
+  // This may be no move for `go`, and the guide has to end all the same.
   page.guide = null;
   go("current");
 }

@@ -15,6 +15,7 @@ import { slide } from "./motion.js";
  * What the feed asks of the next drawing.
  * @typedef {object} Requests
  * @property {Hold} [hold]
+ * @property {string} [paneTo] The rally to scroll the agents pane to.
  * @property {() => void} [beforeScroll]
  * @property {() => void} [afterScroll]
  */

@@ -17,11 +17,6 @@ const NEAR_BOTTOM = 40;
 
 /** @type {{current: string, showing: string} | null} */
 let pane = null;
-/**
- * The rally that the next drawing scrolls the pane to.
- * @type {string | null}
- */
-let paneTo = null;
 
 /** The id of the Current that the pane is open for. */
 export function paneCurrent() {
@@ -46,7 +41,7 @@ export function openPane(key, how) {
   if (!c) return;
   log("menu", `${pane ? "pane to rally" : "pane open"} (${how})`);
   pane = { current: c.id, showing: key };
-  paneTo = key;
+  askOfNextDrawing({ paneTo: key });
   keepPlace();
   render();
 }
@@ -84,15 +79,15 @@ export function notePane() {
 /**
  * Scrolls the pane after a drawing. One that comes back with its Current is at the rally that it showed.
  * @param {ReturnType<typeof notePane>} was
+ * @param {string} [paneTo]
  */
-export function placePane(was) {
+export function placePane(was, paneTo) {
   const scroller = paneScroller();
   if (!scroller || !pane) return;
   if (paneTo || was === "closed") {
     const block = find(`[data-pane-rally="${CSS.escape(paneTo ?? pane.showing)}"]`, scroller);
     if (block) scroller.scrollTop += topOf(block) - topOf(scroller) - LEAD;
     if (paneTo) cardOf(paneTo)?.scrollIntoView({ block: "nearest" });
-    paneTo = null;
   } else if (was === "at bottom") {
     scrollToBottom(scroller);
   }

@@ -33,7 +33,8 @@ export function drawPage() {
 
   const requests = takeRequests();
   const wanted = wholePage();
-  if (wanted === drawn) {
+  // Scrolling the pane moves its light without a drawing, so there the same string does not mean the same page.
+  if (wanted === drawn && !requests.paneTo) {
     jumpIfAsked();
   } else {
     const focus = noteFocus();

@@ -2,7 +2,7 @@
 
 /** @import { Content } from "../../lib/html.js" */
 
-import { Brand, html, model, seen, showSettingUp, watch } from "../../lib.js";
+import { Brand, html, model, showSettingUp, watch } from "../../lib.js";
 import { emptyState } from "../../ui.js";
 import { iphoneView } from "../computers/iphone.js";
 import { machineView } from "../computers/page.js";
@@ -17,6 +17,7 @@ import { sidebar } from "../sidebar/sidebar.js";
 import { nav, page } from "../state.js";
 import { welcome } from "../welcome.js";
 import { currentView } from "./current-page.js";
+import { markRead, stayOn } from "./staying.js";
 
 export function wholePage() {
   if (model.problem?.kind === "signedOut") return String(guarded(welcome));
@@ -53,9 +54,8 @@ function content() {
   if (nav.view === "people") return peopleView();
   if (nav.view === "iphone") return iphoneView();
   if (!c) return withoutCurrent();
-  // From here on it stays, whatever newer Currents come above it.
-  nav.currentID = c.id;
-  if (document.hasFocus()) seen(c.id);
+  stayOn(c.id);
+  if (document.hasFocus()) markRead(c.id);
   return currentView(c);
 }
 

@@ -43,7 +43,7 @@ export function noteScroll({ hold }) {
  * @param {Requests} requests
  * @returns {"page changed" | undefined} Holding a card in place may take blank space that the drawing did not have.
  */
-export function restoreScroll({ sideTop, contentTop, following, hold, pane }, { beforeScroll, afterScroll }) {
+export function restoreScroll({ sideTop, contentTop, following, hold, pane }, { beforeScroll, afterScroll, paneTo }) {
   const side = find(".side-scroll");
   const content = contentScroller();
   if (!side || !content) return;
@@ -57,7 +57,7 @@ export function restoreScroll({ sideTop, contentTop, following, hold, pane }, { 
   const spaceAdded = c && hold && holdCard(c, content, hold);
   afterScroll?.();
 
-  placePane(pane);
+  placePane(pane, paneTo);
   return spaceAdded ? "page changed" : undefined;
 }
 

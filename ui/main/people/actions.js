@@ -1,6 +1,7 @@
 // What can be done on the People page.
 
 import { act, changePeople, commandLine, emailsIn, newCurrent, refreshPeople } from "../../lib.js";
+import { onAnotherAccount } from "../account.js";
 import { notReady } from "../dependent-buttons.js";
 import { focusField, setField, typed } from "../fields.js";
 import { go, openCurrent } from "../navigation.js";
@@ -12,6 +13,9 @@ import { notes, problems } from "../state.js";
  * @type {string | null}
  */
 let newWith = null;
+onAnotherAccount(() => {
+  newWith = null;
+});
 
 export function openPeople() {
   refreshPeople().then(render);

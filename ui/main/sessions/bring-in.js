@@ -1,7 +1,8 @@
-// With no agent on this computer, a chat in the Claude or ChatGPT app can join instead.
+// With no agent on this computer, a chat in one of the makers' apps can join instead.
 
 import downloadPages from "../../../config/agent-apps.json";
 import { apps, copy, currentLink, health, html } from "../../lib.js";
+import { onAnotherAccount } from "../account.js";
 import { renderCopied } from "../copied.js";
 import { emptyCurrent } from "../feed/empty.js";
 import { errorLine } from "../pieces.js";
@@ -22,6 +23,7 @@ const GET_APPS = /** @type {const} */ ([
  * @type {Map<string, Box>}
  */
 const bringIn = new Map();
+onAnotherAccount(() => bringIn.clear());
 
 /** @param {Current} c */
 export function wantsAgent(c) {

@@ -1,6 +1,7 @@
 // Asking the tool for a session on a Current, and the "Starting…" marker that stands until it is there.
 
 import { boundSessions, vendorName } from "../../lib.js";
+import { onAnotherAccount } from "../account.js";
 import { render, whileBusy } from "../render.js";
 import { notes, problems } from "../state.js";
 
@@ -25,6 +26,10 @@ export const continuing = new Map();
  * @type {Map<string, string>}
  */
 export const agentNote = new Map();
+
+onAnotherAccount(() => {
+  for (const kept of [starting, continuing, agentNote]) kept.clear();
+});
 
 /** @param {string} id */
 export function isStarting(id) {
