@@ -145,7 +145,10 @@ test("after a failed seeded start, only the person's own new Current counts as m
     [[current("made", { name: "Q3" })], { id: "made", seedProblem: "no terminal", problem: "blocked" }],
   ];
   for (const [appeared, expected] of cases) {
-    const page = await loadedPage(t, { tool: { open: fails("no terminal"), add: fails("blocked") }, currents: [older] });
+    const page = await loadedPage(t, {
+      tool: { open: fails("no terminal"), add: fails("blocked") },
+      currents: [older],
+    });
     page.currents = [older, ...appeared];
     assert.deepEqual(await page.lib.newCurrent("Q3", ["a@x.io"], "claude", "terminal"), expected);
     assert.deepEqual(page.runs("add"), expected.id ? ["add a@x.io made --json"] : []);
