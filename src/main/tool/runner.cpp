@@ -1,7 +1,5 @@
 #include "main/tool/runner.h"
 
-#include <algorithm>
-
 #include "base/process.h"
 #include "base/text.h"
 #include "main/tool/installer.h"
@@ -11,14 +9,18 @@
 namespace tolvan {
 namespace {
 
+// Far more than any sentence. A page that had to lay out megabytes of error would never answer again.
+constexpr size_t LONGEST_SUMMARY = 1000;
+
 // The tool's last word on standard error is its summary; the pages show it as it is.
 std::string failure_text(std::string_view standard_error) {
-    const auto lines = split_lines(standard_error);
-    const auto last = std::find_if(lines.rbegin(), lines.rend(), [](auto line) { return !trimmed(line).empty(); });
-    if (last == lines.rend()) return "tov failed";
+    const auto words = trimmed(standard_error);
+    if (words.empty()) return "tov failed";
+    const auto last_letter = static_cast<size_t>(&words.back() - standard_error.data());
+    const auto from_last_line = standard_error.substr(standard_error.rfind('\n', last_letter) + 1);
 
     constexpr std::string_view PREFIX = "tov: ";
-    auto summary = *last;
+    auto summary = split_lines(from_last_line.substr(0, LONGEST_SUMMARY)).front();
     while (summary.starts_with(PREFIX)) summary.remove_prefix(PREFIX.size());
     return lossy_utf8(summary);
 }

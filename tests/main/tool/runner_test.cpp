@@ -43,6 +43,7 @@ TEST_F(Runner, AnswersTheOutputOrTheToolsLastWord) {
         {R"(printf '  tov: indented ' >&2; exit 1)", failure("  tov: indented ")},
         {R"(echo 'tov: ' >&2; exit 1)", failure("")},
         {R"(echo ' ' >&2; exit 1)", failure("tov failed")},
+        {R"(printf 'A\n%02000d\n' 0 >&2; exit 1)", std::unexpected(std::string(1000, '0'))},
         {R"(echo dying >&2; kill -9 $$)", failure("dying")},
     };
     for (const auto& [body, answer] : cases) {
