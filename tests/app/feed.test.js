@@ -130,6 +130,22 @@ test("the feed", async (t) => {
     await main.waitForSelector('[data-feed-mode="side"].on');
   });
 
+  await t.test("leaves no blank space behind when a long summary shrinks on unfolding in a small window", async () => {
+    await main.resize(720, 460);
+    await app.tov("demo", "say", "checkout", "mia@example.com", "Done", "--agent", "--summary", "A point\n".repeat(20));
+    await main.waitForText("A point", ".rally");
+    await main.click('[data-feed-mode="summaries"]');
+    await main.click(".rally:last-child [data-unfold-rally]");
+    await main.waitForSelector(".rally-body:not([style])");
+    await main.waitFor(() => !document.querySelector(".hold-space")?.offsetHeight);
+  });
+
+  await t.test("finds a summary's label without backtracking over what follows it", async () => {
+    const summary = `Risk:${" ".repeat(100_000)}one\u2028two`;
+    await app.tov("demo", "say", "checkout", "mia@example.com", "Done", "--agent", "--summary", summary);
+    await main.waitForText("Risk:", ".summary-lines strong");
+  });
+
   assert.deepEqual(app.pageErrors(), []);
 });
 

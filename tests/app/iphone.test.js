@@ -39,9 +39,10 @@ test("the iPhone code can be scanned, is renewed, and gives way to the phone tha
     await main.click("[data-action=iphone-again]");
     await scans("https://tolvan.example/p/first-Code_1?from=mac");
     assert.ok((await main.evaluate("renewal.ms")) <= 585000, "renewed while the old code still works");
-    await answer("https://tolvan.example/p/second", Date.now() + 600000);
+    await answer("https://tolvan.example/p/second", Date.now() + 2 ** 32);
     await main.evaluate("renewal.run()");
     await scans("https://tolvan.example/p/second");
+    assert.ok((await main.evaluate("renewal.ms")) < 2 ** 31, "a longer wait would end at once, again and again");
 
     await app.patch({ machines: { phone: { name: "Pocket", kind: "phone", online: true, notifications: true } } });
     await main.evaluate(async () => {

@@ -1,11 +1,13 @@
 // The page outlives a sign-out. What a person left on it waits for their return, and goes if someone else comes.
 
 import { email } from "../lib.js";
+import { closeDialog, closeMenu } from "../ui.js";
 import { setField } from "./fields.js";
 import { fields, notes, page, problems } from "./state.js";
 
 /** @type {string | null} */
 let lastSignedIn = null;
+let wasSignedIn = false;
 
 const forgetters = [forgetShared];
 
@@ -19,9 +21,18 @@ export function onAnotherAccount(forget) {
 
 export function settleAccount() {
   const address = email()?.toLowerCase();
+  if (wasSignedIn && !address) closeLayers();
+  wasSignedIn = Boolean(address);
   if (!address) return;
   if (lastSignedIn && address !== lastSignedIn) for (const forget of forgetters) forget();
   lastSignedIn = address;
+}
+
+/** A sign-out can come from elsewhere at any moment, and nothing of the account may stay open over the welcome. */
+function closeLayers() {
+  closeMenu();
+  closeDialog();
+  page.accountOpen = false;
 }
 
 function forgetShared() {

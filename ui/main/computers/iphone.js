@@ -11,6 +11,8 @@ import { nav } from "../state.js";
 const PHONE_IN_FOR = 2500;
 const RENEW_EARLY_BY = 15000;
 const RENEW_NO_SOONER_THAN = 5000;
+/** A timer cannot count much further than three weeks, and one that is asked to fires at once. */
+const RENEW_NO_LATER_THAN = 24 * 3600000;
 
 /**
  * Null while the link is being asked for.
@@ -60,7 +62,8 @@ export async function loadPhoneCode() {
   // Another ask may have been answered meanwhile, and one timer is enough.
   clearTimeout(phoneTimer);
   if (!phone?.expires) return;
-  const wait = Math.max(RENEW_NO_SOONER_THAN, phone.expires - Date.now() - RENEW_EARLY_BY);
+  const due = phone.expires - Date.now() - RENEW_EARLY_BY;
+  const wait = Math.min(Math.max(due, RENEW_NO_SOONER_THAN), RENEW_NO_LATER_THAN);
   phoneTimer = setTimeout(() => isShown() && loadPhoneCode(), wait);
 }
 

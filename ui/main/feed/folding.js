@@ -23,8 +23,12 @@ export function unfoldRally(key) {
   askOfNextDrawing({ beforeScroll: undefined });
 
   const body = partOf(key, ".rally-body");
-  if (!body?.style.height) return;
-  whileMoving(() => slide(body, 0, body.scrollHeight, FOLD_MS).finally(() => body.removeAttribute("style")));
+  whileMoving(async () => {
+    if (body?.style.height)
+      await slide(body, 0, body.scrollHeight, FOLD_MS).finally(() => body.removeAttribute("style"));
+    // In a low window an open card cuts its summary short, so even unfolding may have taken blank space.
+    await closeGap();
+  });
 }
 
 /** @param {string} key */

@@ -22,8 +22,10 @@ import { foldOf, isLong } from "./long-notes.js";
 import { remembered } from "./memory.js";
 import { keyOf } from "./rallies.js";
 
-/** @type {Record<string, string | undefined>} */
-const SENT_FROM = { phone: " · from the phone", chat: " · from a chat" };
+const SENT_FROM = new Map([
+  ["phone", " · from the phone"],
+  ["chat", " · from a chat"],
+]);
 
 /**
  * @param {Current} c
@@ -44,7 +46,7 @@ export function message(c, m, arriving = false) {
  * @param {Content} classes
  */
 function personMessage(c, m, classes) {
-  const when = messageTime(m.at) + (SENT_FROM[m.via ?? ""] ?? "");
+  const when = messageTime(m.at) + (SENT_FROM.get(m.via ?? "") ?? "");
   return html`
     <div class="speech${classes}" data-message="${keyOf(c, m)}">
       ${avatar(m.from.email, isMe(m.from.email) ? "You" : nameOf(m.from), 28)}

@@ -10,7 +10,7 @@ import { feedMode } from "./modes.js";
 import { isRally, keyOf, rallies, rallySummary } from "./rallies.js";
 
 const BULLET = /^[-•*]\s+/;
-const LABELLED = /^(\p{Lu}[\p{L} ]{0,15}:)\s+(.*)$/u;
+const LABELLED = /^(\p{Lu}[\p{L} ]{0,15}:)\s+(.*)$/su;
 
 /** @param {string} text */
 export function summaryLines(text) {
