@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/environment.h"
+#include "base/files.h"
 #include "host/gtk/app_menu.h"
 #include "host/gtk/event_loop.h"
 #include "host/gtk/inotify_watcher.h"
@@ -22,6 +23,13 @@ std::optional<Path> user_data_directory() {
     if (const auto chosen = env_bytes("XDG_DATA_HOME"); chosen && chosen->starts_with('/')) return *chosen;
     if (const auto home = env_bytes("HOME"); home && !home->empty()) return Path(*home) / ".local/share";
     return std::nullopt;
+}
+
+// Without a graphics card the engine would emulate one, which takes far more memory and processor time than plain
+// painting. Plain painting leaves out only the blur behind translucent layers. A view's own setting would come too
+// late: by then the engine has tried the emulation, and has kept its web process waiting for that.
+void choose_rendering() {
+    if (!path_exists("/dev/dri")) g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", false);
 }
 
 class Host : public shell::Host {
@@ -94,6 +102,7 @@ class Host : public shell::Host {
 }  // namespace tolvan::gtk
 
 tolvan::Result<std::unique_ptr<tolvan::shell::Host>> tolvan::shell::make_host(const HostSettings& settings) {
+    gtk::choose_rendering();
     g_set_prgname(settings.name.c_str());
     // Only X11 lets a window be placed and an icon be put in the tray.
     gdk_set_allowed_backends("x11,*");

@@ -70,14 +70,6 @@ void set_background(WebKitWebView* view, const shell::WindowDefinition& definiti
     webkit_web_view_set_background_color(view, &rgba);
 }
 
-// Without a graphics card the engine would emulate one, which takes far more memory and processor time than plain
-// painting. Plain painting leaves out only the blur behind translucent layers.
-void choose_rendering(WebKitWebView* view) {
-    if (path_exists("/dev/dri")) return;
-    webkit_settings_set_hardware_acceleration_policy(webkit_web_view_get_settings(view),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-}
-
 }  // namespace
 
 WebKitWebView* make_web_view(WebKitWebContext* context, WebKitWebView* sibling,
@@ -86,7 +78,6 @@ WebKitWebView* make_web_view(WebKitWebContext* context, WebKitWebView* sibling,
     const Owned<WebKitUserContentManager> content(webkit_user_content_manager_new());
     auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", sibling ? nullptr : context,
                                               "related-view", sibling, "user-content-manager", content.get(), nullptr));
-    choose_rendering(view);
     set_background(view, definition);
     add_script(content.get(), NO_TYPING_WITH_COMMAND);
     open_bridge(view, definition.label, page_script, listener);
