@@ -14,6 +14,7 @@
 #include "main/windows/windows.h"
 #include "overlay/overlay_assets.h"
 #include "platform/install_failure.h"
+#include "platform/symbols.h"
 #include "shell/shell.h"
 #include "shell/single_instance.h"
 #include "signals/signal_queue.h"
@@ -56,6 +57,8 @@ void run_app(const Arguments& arguments) {
     const auto setup = [&](shell::App& app) {
         // No sooner, or a second launch could ask for a window that does not exist yet.
         listen_for_launches(std::move(*claim), std::bind_front(on_second_instance, std::ref(app)));
+        // Neither page starts without the symbols, and this thread has nothing to do until the web engine is up.
+        app.host().post([] { symbol_icons(); });
         return app_setup(app, arguments);
     };
     shell::Handlers handlers{
