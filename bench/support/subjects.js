@@ -1,4 +1,5 @@
 // The programs that the native benchmarks compare. Each gets a desktop of its own.
+import { setTimeout as sleep } from "node:timers/promises";
 import { prepareApp } from "../../tests/app/support/app.js";
 
 const TOLVAN = {
@@ -12,12 +13,13 @@ const PLAIN_FLOOR = { ...FLOOR, env: { WEBKIT_DISABLE_COMPOSITING_MODE: "1" } };
 
 export const SUBJECTS = { TOLVAN, FLOOR, PLAIN_FLOOR };
 
-/** The wall-clock time of the first frame that holds a match. */
+/** The wall-clock time of the first frame that holds a match. Nothing while the window has no page yet. */
 async function firstFrameWith(selector) {
+  if (location.protocol !== "app:") return;
   do await new Promise(requestAnimationFrame);
   while (!document.querySelector(selector));
   await new Promise((resolve) => setTimeout(resolve));
-  return location.protocol === "app:" && Date.now();
+  return Date.now();
 }
 
 /** `launch` starts the subject, and gives the milliseconds until it shows what it is there for. */
@@ -25,8 +27,18 @@ export async function prepareSubject(bench, { program, shows, ...options }) {
   const app = await prepareApp(bench, options);
   async function launch() {
     const start = Date.now();
-    await app.start([], program);
-    return (await app.main.waitFor(firstFrameWith, shows)) - start;
+    const [shown] = await Promise.all([firstFrame(), app.start([], program)]);
+    return shown - start;
+  }
+  // At a steady pace: the growing pauses of `waitFor` would be counted, and would make a floor look slower than it is.
+  async function firstFrame() {
+    for (;;) {
+      await sleep(5);
+      const time = await app.main.evaluate(firstFrameWith, shows).catch((error) => {
+        if (error.isFinal) throw error;
+      });
+      if (time) return time;
+    }
   }
   return { app, launch };
 }
