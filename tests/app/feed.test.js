@@ -140,9 +140,11 @@ test("the feed", async (t) => {
     await main.waitFor(() => !document.querySelector(".hold-space")?.offsetHeight);
   });
 
-  await t.test("finds a summary's label without backtracking over what follows it", async () => {
-    const summary = `Risk:${" ".repeat(100_000)}one\u2028two`;
-    await app.tov("demo", "say", "checkout", "mia@example.com", "Done", "--agent", "--summary", summary);
+  await t.test("is not frozen by a long row of blanks, in a message or after a summary's label", async () => {
+    const text = `Risk:${" ".repeat(100_000)}one\u2028two`;
+    await app.tov("demo", "say", "checkout", "mia@example.com", text);
+    await main.waitForText("Risk:", ".speech");
+    await app.tov("demo", "say", "checkout", "mia@example.com", "Done", "--agent", "--summary", text);
     await main.waitForText("Risk:", ".summary-lines strong");
   });
 

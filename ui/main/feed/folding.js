@@ -23,10 +23,10 @@ export function unfoldRally(key) {
   askOfNextDrawing({ beforeScroll: undefined });
 
   const body = partOf(key, ".rally-body");
+  // In a low window an open card cuts its summary short, so even unfolding may have taken blank space.
+  if (!body?.style.height) return closeGap();
   whileMoving(async () => {
-    if (body?.style.height)
-      await slide(body, 0, body.scrollHeight, FOLD_MS).finally(() => body.removeAttribute("style"));
-    // In a low window an open card cuts its summary short, so even unfolding may have taken blank space.
+    await slide(body, 0, body.scrollHeight, FOLD_MS).finally(() => body.removeAttribute("style"));
     await closeGap();
   });
 }
