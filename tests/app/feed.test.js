@@ -85,7 +85,8 @@ test("the feed", async (t) => {
     await main.waitForSelector(`${SECOND} .rally-body:not([style])`);
     assert.deepEqual(await seqsInColumn(), [1, 2, 6, 7, 8, 9, 10, 11, 12, 13]);
     assert.equal(await summaryAt(), before);
-    await sayAs(app, "pricing", "mia", "One more thing");
+    // Tall enough that the folded feed is not near its end, where any drawing would follow the newest message.
+    await sayAs(app, "pricing", "mia", "One\nmore\nthing\nto\nsay");
     assert.equal(await summaryAt(), before);
 
     await main.click(`${SECOND} .rally-top [data-fold-rally]`);
