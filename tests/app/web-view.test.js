@@ -56,6 +56,11 @@ test("the web views", async (t) => {
     assert.equal((await app.desktop.windows()).length, 2, "the main window and the tray icon");
   });
 
+  await t.test("an answer that comes too late for its call's script context arrives all the same", async () => {
+    await app.tov("demo", "fault", "slow", 1200, "--on", "people");
+    assert.match(await main.invoke("tov", { args: ["people", "--json"] }), /mia@example.com/);
+  });
+
   await t.test("a reload reads the page's files afresh, and an answer from before it goes nowhere", async () => {
     await app.tov("demo", "fault", "hang", "--on", "status");
     app.put("app/extra.js", "export default 1");

@@ -1,6 +1,7 @@
 #include "host/gtk/web_view.h"
 
 #include <memory>
+#include <utility>
 
 #include "host/gtk/objects.h"
 #include "shell/page_address.h"
@@ -19,13 +20,33 @@ std::string posted_text(JSCValue* value) {
     return {data, data + size};
 }
 
-shell::PageReply reply_to(JSCValue* message, WebKitScriptMessageReply* pending) {
+using Reply = std::shared_ptr<WebKitScriptMessageReply>;
+
+void answer(const Reply& reply, JSCContext* context, const std::string& text) {
+    const Owned<JSCValue> value(jsc_value_new_string(context, text.c_str()));
+    webkit_script_message_reply_return_value(reply.get(), value.get());
+}
+
+// The result of any script comes in the context that the engine uses now.
+void answer_in_present_context(WebKitWebView* view, const Reply& reply, const std::string& text) {
+    using Waiting = std::pair<Reply, std::string>;
+    const auto evaluated = [](GObject* source, GAsyncResult* result, gpointer data) {
+        const std::unique_ptr<Waiting> waiting(static_cast<Waiting*>(data));
+        const Owned<JSCValue> any(webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, nullptr));
+        if (any) return answer(waiting->first, jsc_value_get_context(any.get()), waiting->second);
+        webkit_script_message_reply_return_error_message(waiting->first.get(), "the page has gone");
+    };
+    webkit_web_view_evaluate_javascript(view, "0", -1, nullptr, nullptr, nullptr, evaluated, new Waiting(reply, text));
+}
+
+// The engine replaces its script context after some seconds of rest, and an answer made in the one before corrupts its
+// heap. So the context that a call came in is trusted only for a moment.
+shell::PageReply reply_to(WebKitWebView* view, JSCValue* message, WebKitScriptMessageReply* pending) {
     const std::shared_ptr<JSCContext> context(g_object_ref(jsc_value_get_context(message)), g_object_unref);
-    const std::shared_ptr<WebKitScriptMessageReply> reply(webkit_script_message_reply_ref(pending),
-                                                          webkit_script_message_reply_unref);
-    return [context, reply](const std::string& text) {
-        const Owned<JSCValue> value(jsc_value_new_string(context.get(), text.c_str()));
-        webkit_script_message_reply_return_value(reply.get(), value.get());
+    const Reply reply(webkit_script_message_reply_ref(pending), webkit_script_message_reply_unref);
+    return [view, context, reply, trusted_until = g_get_monotonic_time() + G_USEC_PER_SEC](const std::string& text) {
+        if (g_get_monotonic_time() < trusted_until) return answer(reply, context.get(), text);
+        answer_in_present_context(view, reply, text);
     };
 }
 
@@ -44,7 +65,7 @@ void open_bridge(WebKitWebView* view, const std::string& label, const std::strin
             [view, label, &listener](WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply) {
                 const char* url = webkit_web_view_get_uri(view);
                 listener.message_posted({.window = label, .url = url ? url : "", .text = posted_text(value)},
-                                        reply_to(value, reply));
+                                        reply_to(view, value, reply));
                 return true;
             });
     webkit_user_content_manager_register_script_message_handler_with_reply(content, shell::MESSAGE_HANDLER, nullptr);
