@@ -3,7 +3,7 @@ import { median } from "./support/sampling.js";
 import { prepareSubject, SUBJECTS } from "./support/subjects.js";
 import { memoryOfAll } from "./support/usage.js";
 
-const ROUNDS = 7;
+const ROUNDS = 11;
 const SETTLING_MS = 2000;
 
 async function sample({ app, launch }) {
