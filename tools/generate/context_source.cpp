@@ -61,9 +61,9 @@ std::string image(const Path& config_folder, const Json& icon) {
     return "Image{" + literal(side) + ", " + literal(side) + ", " + view_literal(pixels) + "}";
 }
 
-const Json& semantic_version(const Json& version) {
+std::string semantic_version(std::string version) {
     const std::regex form(R"((0|[1-9]\d*)(\.(0|[1-9]\d*)){2}(-[0-9A-Za-z.-]+)?(\+[0-9A-Za-z.-]+)?)");
-    if (!std::regex_match(version.get<std::string>(), form)) throw std::runtime_error("the version isn't semantic");
+    if (!std::regex_match(version, form)) throw std::runtime_error("the version isn't semantic");
     return version;
 }
 
