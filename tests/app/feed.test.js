@@ -141,8 +141,8 @@ test("the feed", async (t) => {
     await main.waitFor(() => !document.querySelector(".hold-space")?.offsetHeight);
   });
 
-  await t.test("is not frozen by a long row of blanks, in a message or after a summary's label", async () => {
-    const text = `Risk:${" ".repeat(100_000)}one\u2028two`;
+  await t.test("is not frozen by endless blanks or an endless word, in a message or a summary", async () => {
+    const text = `Risk:${" ".repeat(70_000)}one\u2028two ${"aא".repeat(15_000)}`;
     await app.tov("demo", "say", "checkout", "mia@example.com", text);
     await main.waitForText("Risk:", ".speech");
     await app.tov("demo", "say", "checkout", "mia@example.com", "Done", "--agent", "--summary", text);
