@@ -45,7 +45,6 @@ export function controlsFor({ run, start, notificationService }) {
     clickAt: (point, { button = "left", count = 1 } = {}) =>
       run("xdotool", ...pointerTo(point), "click", "--delay", 0, "--repeat", count, BUTTONS[button]),
     clickTray: async (options) => controls.clickAt(centreOf(await controls.trayIcon()), options),
-    clickWallpaper: () => controls.clickAt({ x: 2, y: 2 }),
 
     /** Holds the left button down at `from` and moves on by `step`, again and again, until `done` holds. */
     async drag(from, step, done) {
