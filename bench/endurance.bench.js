@@ -4,8 +4,9 @@ import { PLAIN_PAGES } from "../tests/app/support/overlay.js";
 import { holdingsOf } from "./support/usage.js";
 
 const BATCH = 100;
-// Long enough for the toolkit's spare threads to retire.
-const SETTLING_MS = 16_000;
+// Long enough for the toolkit's spare threads to retire. The script engine's collector starts its helper threads
+// some seconds after a burst of work, and lets them go ten seconds after that.
+const SETTLING_MS = 30_000;
 
 async function runTool(count) {
   const runFour = () => Promise.all([1, 2, 3, 4].map(() => shell.invoke("tov", { args: ["--version"] })));
