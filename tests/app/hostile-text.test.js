@@ -80,7 +80,7 @@ const EVERY_SCREEN = [
   ["[data-unfold-rally]", ".rally.open"],
   ["[data-feed-mode=side]", ".now-strip"],
   [".now-strip", ".pane-rally.showing"],
-  [".pane-rally", ".rally.showing"],
+  [".pane-rally .agent-msg", ".rally.showing"],
   ["[data-action=close-pane]", ".main:not(:has(.agents-pane))"],
   ["[data-unbind]", ".sessions-box .error"],
   ["[data-action=add-person]", ".add-row"],

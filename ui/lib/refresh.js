@@ -11,6 +11,8 @@ import { failedAs, jsonRecord, TovError } from "./tool.js";
 /** The main window's first read. */
 export function start() {
   refresh(true);
+  // The cover ends by then even when no read comes back. The repairs held back under it start too, or a
+  // service that was stopped at launch would stay stopped until something else made the page look.
   setTimeout(takeStock, SETTING_UP_FOR);
 }
 

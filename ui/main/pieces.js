@@ -8,7 +8,15 @@ export const sentence = capitalised;
 
 /** @param {string} problem */
 export function errorLine(problem) {
-  return html`<div class="small error">${sentence(problem)}</div>`;
+  return wordsLine(sentence(problem));
+}
+
+/**
+ * Words that are shown just as they came.
+ * @param {string} words
+ */
+export function wordsLine(words) {
+  return html`<div class="small error">${words}</div>`;
 }
 
 /**

@@ -2,7 +2,7 @@
 
 import { html, model, track } from "../lib.js";
 import { lockup } from "../ui.js";
-import { disabledIf, errorLine, labMark } from "./pieces.js";
+import { disabledIf, labMark, wordsLine } from "./pieces.js";
 
 let welcomed = false;
 
@@ -19,7 +19,7 @@ export function welcome() {
         <button type="button" class="btn primary" data-action="sign-in" ${disabledIf(signingIn)}>
           ${signingIn ? "Finish in your browser…" : offer}
         </button>
-        ${!signingIn && signInProblem && errorLine(signInProblem)}
+        ${!signingIn && signInProblem && wordsLine(signInProblem)}
       </div>
       ${labMark()}
     </section>`;

@@ -22,7 +22,11 @@ export const feedRoutes = [
   data("side-rally", (key) => openPane(key, "card")),
   data("now-rally", (key) => openPane(key, "where things stand")),
   { ...data("rally", (key) => openPane(key, "card")), selector: ".rally.side", when: plainClick("a") },
-  { ...data("pane-rally", showCardOf), when: plainClick("a, button") },
+  {
+    selector: "[data-pane-rally] .agent-msg",
+    when: plainClick("a, button"),
+    run: (element) => showCardOf(element.closest("[data-pane-rally]")?.getAttribute("data-pane-rally") ?? ""),
+  },
   data("unfold-rally", unfoldRally),
   data("fold-rally", foldRally),
   data("expand", toggleExpanded),

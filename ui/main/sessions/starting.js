@@ -51,6 +51,7 @@ export function startedNow(id) {
  */
 export async function bindDo(id, action, opens = true) {
   const place = `current:${id}`;
+  // Once a session is taken away, nothing is on its way any more.
   if (opens) startedNow(id);
   else starting.delete(id);
   problems[place] = notes[place] = null;

@@ -3,7 +3,7 @@
 /** @import { Invitation, Status } from "../../lib/records.js" */
 
 import { friendlyAgo, html, model, nameOf } from "../../lib.js";
-import { disabledIf, errorLine, problemLine } from "../pieces.js";
+import { disabledIf, problemLine, wordsLine } from "../pieces.js";
 import { fields, page } from "../state.js";
 
 export function approvals() {
@@ -18,7 +18,7 @@ export function approvals() {
           placeholder="6-digit code">
         <button type="button" class="btn small primary" data-approve ${disabledIf(page.busy)}>Let it in</button>
       </div>
-      ${page.approveProblem && errorLine(page.approveProblem)}
+      ${page.approveProblem && wordsLine(page.approveProblem)}
     </div>`;
 }
 
