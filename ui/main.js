@@ -28,7 +28,7 @@ function onFocus() {
 }
 
 function onReflow() {
-  measure();
+  measure(true);
   stayAtBottom();
 }
 

@@ -68,12 +68,27 @@ export function drawOnChange() {
   });
 }
 
-/** Sets what only the layout can tell: after each drawing, and when the window changes size. */
-export function measure() {
+/**
+ * The width and text that each message field was last fitted to. Fitting lays the page out once more, so a drawing
+ * leaves a field alone that neither changed nor moved.
+ * @type {WeakMap<HTMLTextAreaElement, string>}
+ */
+const fitted = new WeakMap();
+
+/**
+ * Sets what only the layout can tell: after each drawing, and when the window changes size or its fonts arrive.
+ * @param {boolean} [anew] Fit every field even if it looks unchanged.
+ */
+export function measure(anew = false) {
   // A drawing takes the variable off. It goes back on before any layout, or every message would be styled anew.
   setHeadHeight(headHeight);
   setHeadHeight(find(".current-head")?.offsetHeight ?? 0);
-  for (const field of findAll(".reply-field")) fit(field);
+  for (const field of findAll(".reply-field")) {
+    if (!(field instanceof HTMLTextAreaElement)) continue;
+    const shape = `${field.clientWidth} ${field.value}`;
+    if (anew || fitted.get(field) !== shape) fit(field);
+    fitted.set(field, shape);
+  }
   markClamped();
 }
 
