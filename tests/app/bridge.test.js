@@ -98,7 +98,10 @@ test("every command answers a page", async (t) => {
     await waitUntil(() => !states().includes("Z"));
   });
 
-  await t.test("quit", async () => {
+  await t.test("quit, while a tool run waits on a thread of its own", async () => {
+    await app.tov("demo", "fault", "hang", "--on", "sessions");
+    app.panel.invoke("tov", { args: ["sessions", "--json"] }).catch(() => {});
+    await app.waitForCall("sessions");
     await act("quit");
     assert.equal(await app.process.ended, 0);
   });

@@ -11,6 +11,7 @@ const WELL = "Everything's running";
 const NOT_RESPONDING = "Tolvan isn't responding";
 const TIME_LIMIT = 20000;
 const FIFTY_MB = "head -c 50000000 /dev/zero | tr '\\0' x";
+const NESTED_DEEP = "head -c 100000 /dev/zero | tr '\\0' '['; head -c 100000 /dev/zero | tr '\\0' ']'";
 
 /** Runs in the page. A timer whose length is in `window.hurried` ends at once, and the clock jumps to match. */
 function allowHurrying() {
@@ -55,6 +56,7 @@ test("a tool that fails", async (t) => {
     "printing rubbish": { begin: () => fault("crash").then(() => fault("rubbish", "--on", "status")), details: /JSON/ },
     "printing 50 MB": { begin: () => spoil(`[ $1 = status ] && { ${FIFTY_MB}; exit; }; exit 1`) },
     "complaining for 50 MB": { begin: () => spoil(`${FIFTY_MB} >&2; exit 1`) },
+    "printing JSON nested 100,000 deep": { begin: () => spoil(`[ $1 = status ] && { ${NESTED_DEEP}; exit; }; exit 1`) },
     offline: { begin: () => fault("offline"), title: "Can't connect", details: /can't reach the relay/ },
   };
   for (const [name, { begin, title = NOT_RESPONDING, details = /^/ }] of Object.entries(faults)) {
