@@ -2,7 +2,7 @@
 import { once } from "node:events";
 import { cpSync } from "node:fs";
 import { homedir } from "node:os";
-import { join, relative, resolve } from "node:path";
+import { join, resolve } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { controlsFor } from "../desktop/controls.js";
 import { built, makeHome } from "../desktop/home.js";
@@ -68,7 +68,8 @@ async function takeScreenshots(scratch, home) {
   const files = [await save("main")];
   await desktop.clickTray();
   files.push(await save("panel"), await desktop.screenshot(built("screenshots/desktop.png")));
-  console.log(["Screenshots:", ...files.map((file) => relative(".", file))].join("\n  "));
+  // In full: ./dev works in its own folder, which need not be the one it was called from.
+  console.log(["Screenshots:", ...files].join("\n  "));
 }
 
 const [account = ACCOUNTS[0]] = process.argv.slice(2);
