@@ -80,8 +80,12 @@ test("what a person leaves in the window is there when they return, and not for 
     await main.waitForSelector(".welcome");
     await app.panel.invoke("open_main", { target: { settings: true } });
     await main.waitForSelector("[data-sign-in]:enabled");
-    await app.tov("demo", "fault", "print", JSON.stringify({ ...status, email }), "--on", "status");
+    // The page may still be reading the status after the sign-out, and would sign itself in if the tool already
+    // named someone. So the tool does so only once the sign-in is under way, and finishes it after that.
+    await app.tov("demo", "fault", "hang", "--on", "login");
     await main.click("[data-sign-in]");
+    await app.tov("demo", "fault", "print", JSON.stringify({ ...status, email }), "--on", "status");
+    await app.tov("demo", "fault", "clear", "--on", "login");
     await main.waitFor(async () => !(await import("/lib.js")).model.signingIn);
 
     await main.click("[data-action=people]");
