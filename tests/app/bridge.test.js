@@ -100,8 +100,10 @@ test("every command answers a page", async (t) => {
 
   await t.test("quit, while a tool run waits on a thread of its own", async () => {
     await app.tov("demo", "fault", "hang", "--on", "sessions");
+    const earlier = app.calls().length;
     app.panel.invoke("tov", { args: ["sessions", "--json"] }).catch(() => {});
-    await app.waitForCall("sessions");
+    const later = () => app.calls().slice(earlier);
+    await waitUntil(() => later().some(([word]) => word === "sessions"));
     await act("quit");
     assert.equal(await app.process.ended, 0);
   });
