@@ -32,6 +32,17 @@ function onReflow() {
   stayAtBottom();
 }
 
+/** Faces arrive one by one, often several in a frame: they are fitted to once, in the frame after. */
+let reflowAsked = false;
+function reflowSoon() {
+  if (reflowAsked) return;
+  reflowAsked = true;
+  requestAnimationFrame(() => {
+    reflowAsked = false;
+    onReflow();
+  });
+}
+
 document.body.classList.toggle("mac", isMac);
 
 root.addEventListener("click", onClick);
@@ -44,7 +55,8 @@ document.addEventListener("scroll", followContent, true);
 document.addEventListener("scroll", followPane, true);
 addEventListener("focus", onFocus);
 addEventListener("resize", onReflow);
-document.fonts.addEventListener("loadingdone", onReflow);
+// The engine sends no "loadingdone", but each face settles its own promise when it arrives, at launch or later.
+for (const face of document.fonts) face.loaded.then(reflowSoon, () => {});
 onLink(takeLink);
 listen("open", openTarget);
 

@@ -97,6 +97,21 @@ test("drawing", async (t) => {
     await main.waitForSelector(".send-arrow:enabled");
   });
 
+  await t.test("fits the fields again when a font arrives after the drawing", async () => {
+    const heights = await main.evaluate(async () => {
+      const field = document.querySelector(".reply-field");
+      const fitted = field.style.height;
+      field.style.height = "1px";
+      const late = [...document.fonts].find((face) => face.status === "unloaded");
+      if (!late) return "every face had arrived already";
+      await late.load();
+      for (let frame = 0; frame < 2; frame++) await new Promise(requestAnimationFrame);
+      return [fitted, field.style.height];
+    });
+    assert.ok(Array.isArray(heights), heights);
+    assert.equal(heights[1], heights[0]);
+  });
+
   await t.test("says so in its own place when one piece cannot be drawn", async () => {
     await main.evaluate(async () => {
       const { model, changed } = await import("/lib.js");
