@@ -1,7 +1,8 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { startApp, waitUntil } from "./support/app.js";
-import { PLAIN_PAGES } from "./support/overlay.js";
+import { centreOf } from "../../tools/desktop/controls.js";
+import { prepareApp, startApp, waitUntil } from "./support/app.js";
+import { overlayOf, PLAIN_PAGES } from "./support/overlay.js";
 
 test("windows, menu and desktop", async (t) => {
   const app = await startApp(t, { files: PLAIN_PAGES });
@@ -94,4 +95,19 @@ test("windows, menu and desktop", async (t) => {
     await main.waitUntilShown();
     await main.waitFor(() => heard.some(([event, target]) => event === "open" && target.current === "abc"));
   });
+});
+
+test("until its page draws, the main window shows the page's own background", async (t) => {
+  // A page that keeps the engine busy never draws, so the window stays as it is at the start.
+  const busy = "<!doctype html><script>for (const end = Date.now() + 60000; Date.now() < end; );</script>";
+  const app = await prepareApp(t, { files: overlayOf({ "index.html": busy, "panel.html": busy }) });
+  app.launch();
+  const { desktop } = app;
+  const middle = centreOf(await waitUntil(() => desktop.window("main")));
+  const behind = await desktop.colourAt({ x: 1, y: middle.y });
+  const painted = await waitUntil(async () => {
+    const colour = await desktop.colourAt(middle);
+    return colour !== behind && colour;
+  });
+  assert.equal(painted, "srgb(2,3,12)");
 });

@@ -79,6 +79,11 @@ export function controlsFor({ run, start, notificationService }) {
       await capture(area, file);
       return file;
     },
+    /** The colour of one pixel, as `srgb(2,3,12)`. */
+    async colourAt({ x, y }) {
+      const pixel = { x: Math.round(x), y: Math.round(y), width: 1, height: 1 };
+      return (await capture(pixel, "-format", "%[pixel:p{0,0}]", "info:")).trim();
+    },
     /** How many colours there are in the area: a blank window has few. */
     colourCount: async (area) => Number(await capture(area, "-format", "%k", "info:")),
   };

@@ -84,6 +84,7 @@ void apply(const shell::WindowDefinition& definition, GtkWindow* window, WebKitW
     if (const auto& least = definition.minimum_size) {
         gtk_widget_set_size_request(GTK_WIDGET(view), whole_pixels(least->width), whole_pixels(least->height));
     }
+    if (definition.background) paint_background(window, *definition.background);
     if (definition.transparent) {
         gtk_widget_set_visual(GTK_WIDGET(window), gdk_screen_get_rgba_visual(gtk_window_get_screen(window)));
         gtk_widget_set_app_paintable(GTK_WIDGET(window), true);

@@ -1,5 +1,7 @@
 #include "host/gtk/window_frame.h"
 
+#include <string>
+
 #include "host/gtk/objects.h"
 
 namespace tolvan::gtk {
@@ -64,6 +66,17 @@ void remove_title_bar(GtkWindow* window) {
     gtk_style_context_add_provider_for_screen(gtk_window_get_screen(window), GTK_STYLE_PROVIDER(style.get()),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     gtk_style_context_add_class(gtk_widget_get_style_context(GTK_WIDGET(window)), "page-filled");
+}
+
+void paint_background(GtkWindow* window, shell::Colour colour) {
+    const GdkRGBA rgba{colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, colour.alpha / 255.0};
+    // GDK writes the numbers as CSS wants them, whatever the locale.
+    const Owned<gchar, g_free> text(gdk_rgba_to_string(&rgba));
+    const std::string rule = std::string("window { background-color: ") + text.get() + "; }";
+    const Owned<GtkCssProvider> style(gtk_css_provider_new());
+    gtk_css_provider_load_from_data(style.get(), rule.c_str(), -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(GTK_WIDGET(window)), GTK_STYLE_PROVIDER(style.get()),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
 void add_resize_handles(GtkWindow* window, GtkOverlay* content) {
