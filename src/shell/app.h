@@ -73,7 +73,7 @@ class App {
     int exit_status() const { return exit_status_; }
 
     Handlers handlers;
-    // Where the tray icon was last seen.
+    // Where the tray icon was at its latest event. Unknown until a tray says.
     std::optional<Rect> tray_rectangle;
 
   private:

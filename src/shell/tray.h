@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "shell/geometry.h"
@@ -21,8 +22,8 @@ struct TrayEvent {
 
     Kind kind = Kind::press;
     Button button = Button::left;
-    // Where the icon is on screen now.
-    Rect icon;
+    // Where the icon is on screen now. Unknown when the tray does not say, as some trays do not.
+    std::optional<Rect> icon;
 };
 
 }  // namespace tolvan::shell

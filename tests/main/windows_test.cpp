@@ -66,8 +66,15 @@ TEST_F(Panel, OpensUnderTheIconAndInsideTheWorkArea) {
     }
 }
 
+TEST_F(Panel, ATrayThatDoesNotSayWhereItIsLeavesItWhereItWas) {
+    panel.position = {300, 40};
+    core.tray_used({.kind = TrayEvent::Kind::release});
+    EXPECT_TRUE(panel.visible);
+    EXPECT_EQ(panel.position, (Point{300, 40}));
+}
+
 TEST_F(Panel, ItsHeightIsBoundedAndMovesItOnlyWhileItShows) {
-    core.tray_used({.icon = {{700, 870}, {30, 30}}});
+    core.tray_used({.icon = shell::Rect{{700, 870}, {30, 30}}});
     for (const auto& [asked, given] : {std::pair(100.0, 160.0), {300.5, 300.5}, {1000, 720}}) {
         cmd_panel_height(app, asked);
         EXPECT_EQ(panel.content_size, (Size{420, given}));

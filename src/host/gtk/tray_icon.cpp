@@ -30,8 +30,10 @@ Owned<GtkStatusIcon> make_tray_icon(const shell::TrayIcon& icon, shell::HostList
 
     const auto report = [&listener](GtkStatusIcon* clicked, GdkEventButton* event) {
         GdkRectangle place{};
-        gtk_status_icon_get_geometry(clicked, nullptr, &place, nullptr);
-        listener.tray_used({.kind = kind_of(*event), .button = button_of(*event), .icon = rect_from(place)});
+        const bool is_placed = gtk_status_icon_get_geometry(clicked, nullptr, &place, nullptr);
+        listener.tray_used({.kind = kind_of(*event),
+                            .button = button_of(*event),
+                            .icon = is_placed ? std::optional(rect_from(place)) : std::nullopt});
         return true;
     };
     connect(status_icon.get(), "button-press-event", report);
