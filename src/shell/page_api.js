@@ -29,6 +29,21 @@
     },
   });
 
+  // For one activation of the window the engine may send two or three "focus" events, with no "blur" between them.
+  // A page that reads on focus would read as often, so only a change is passed on.
+  let focused = null;
+  for (const [type, now] of [
+    ["focus", true],
+    ["blur", false],
+  ]) {
+    const once = (event) => {
+      if (event.target !== window) return;
+      if (focused === now) event.stopImmediatePropagation();
+      focused = now;
+    };
+    window.addEventListener(type, once, true);
+  }
+
   // Only a press on the region itself drags: whatever stands inside it keeps its clicks.
   document.addEventListener("mousedown", (event) => {
     if (event.button !== 0 || !event.target.hasAttribute?.("data-drag-region")) return;

@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { startApp } from "./support/app.js";
+import { startApp, waitUntil } from "./support/app.js";
 
 const HOSTILE = `"'><img src=x onerror=alert(1)>${"W".repeat(200)}`;
 
@@ -28,6 +28,36 @@ test("the panel", async (t) => {
     await panel.click("[data-action=refresh]");
     await panel.waitForText(text);
   }
+
+  await t.test("reads once for each opening, and counts one view of it", async () => {
+    const READS = ["blocked", "currents", "machines", "people", "sessions", "status"];
+    const since = (calls) =>
+      app
+        .calls()
+        .slice(calls)
+        .flatMap(([command]) => (READS.includes(command) ? command : []));
+    // Both pages read everything as they load.
+    await waitUntil(() => since(0).filter((command) => command === "blocked").length === 2);
+    await Promise.all([main.waitForGone(".spinner"), panel.waitForGone(".spinner")]);
+    const calls = app.calls().length;
+    const posts = app.relay.posts().length;
+    await app.openPanel();
+    await waitUntil(() => since(calls).includes("blocked"));
+    await panel.waitForGone(".spinner");
+    assert.deepEqual(since(calls).sort(), READS);
+
+    await panel.click("[data-action=open]");
+    await main.waitUntilShown();
+    await main.evaluate(async () => (await import("/lib.js")).flushLog());
+    const logged = () =>
+      app.relay
+        .posts()
+        .slice(posts)
+        .flatMap(({ items = [] }) => items.map(({ what, on }) => `${what} ${on}`));
+    await waitUntil(() => logged().includes("window focus"));
+    const opened = logged().filter((entry) => ["view panel", "window focus"].includes(entry));
+    assert.deepEqual(opened, ["view panel", "window focus"]);
+  });
 
   await t.test("has its height before it is first shown", async () => {
     await panel.waitForText("Retry backoff");
