@@ -24,6 +24,8 @@ function morphChildren(from, to) {
   let cursor = from.firstChild;
   /** @type {Map<string, ChildNode> | undefined} Most lists keep their order and never need it. */
   let keyed;
+  /** @type {Set<string> | undefined} The keys asked for after the first keyed node that was found further on. */
+  let wanted;
 
   let next = to.firstChild;
   while (next) {
@@ -42,6 +44,18 @@ function morphChildren(from, to) {
     if (key) keyed ??= keyedFrom(cursor);
     const have = keyed?.get(key);
     keyed?.delete(key);
+    if (have && keyed && cursor !== have) {
+      // WebKit drops a node's focus, selection and inner scroll when it moves, so what only stands in its way goes.
+      wanted ??= keysFrom(next);
+      const gone = clearUpTo(have, cursor, keyed, wanted);
+      cursor = gone.cursor;
+      changes += gone.count;
+    }
+    if (have && cursor === have) {
+      cursor = cursor.nextSibling;
+      changes += update(have, want);
+      continue;
+    }
     from.insertBefore(have ?? want, cursor);
     changes += have ? update(have, want) : 1;
   }
@@ -100,6 +114,39 @@ function syncAttributes(have, want) {
  */
 function syncValue(field, value) {
   if (field !== document.activeElement && field.value !== value) field.value = value;
+}
+
+/**
+ * Removes the old nodes from the cursor on that nothing will ask for: unkeyed ones, which are only ever matched at
+ * the cursor, and those whose key is not wanted. It stops at a node that is still wanted, or at `have`.
+ * @param {ChildNode} have
+ * @param {ChildNode | null} cursor
+ * @param {Map<string, ChildNode>} keyed
+ * @param {Set<string>} wanted
+ */
+function clearUpTo(have, cursor, keyed, wanted) {
+  let count = 0;
+  while (cursor && cursor !== have) {
+    const key = keyOf(cursor);
+    if (key && wanted.has(key)) break;
+    const unwanted = cursor;
+    cursor = cursor.nextSibling;
+    if (key) keyed.delete(key);
+    unwanted.remove();
+    count++;
+  }
+  return { cursor, count };
+}
+
+/** @param {ChildNode | null} first */
+function keysFrom(first) {
+  /** @type {Set<string>} */
+  const keys = new Set();
+  for (let node = first; node; node = node.nextSibling) {
+    const key = keyOf(node);
+    if (key) keys.add(key);
+  }
+  return keys;
 }
 
 /** @param {ChildNode | null} first */

@@ -74,15 +74,24 @@ test("the conversation", async (t) => {
     assert.equal((await main.texts(".failed")).length, 1);
   });
 
-  await t.test("loads earlier messages above what is being read", async () => {
+  await t.test("loads earlier messages above what is being read, which stays selected", async () => {
     await openCurrent(main, "release");
     await main.click('[data-feed-mode="all"]');
     await main.hover("[data-earlier]");
     const before = await topOf(main, '[data-message="release:5"]');
-    await main.click("[data-earlier]");
+    const selected = () => main.evaluate(() => getSelection().toString());
+    const words = await main.evaluate(() => {
+      const text = document.querySelector('[data-message="release:5"] :is(.message-text, .agent-text)');
+      getSelection().selectAllChildren(text);
+      return getSelection().toString();
+    });
+    assert.ok(words.length > 0);
+    // A click would end the selection; the link's own handler is what is tried.
+    await main.evaluate(() => document.querySelector("[data-earlier]").click());
     await main.waitForSelector('[data-message="release:1"]');
     assert.equal(await topOf(main, '[data-message="release:5"]'), before);
     assert.deepEqual(await main.texts("[data-earlier]"), []);
+    assert.equal(await selected(), words);
   });
 
   await t.test("adds people: by suggestion, and again after a refusal", async () => {

@@ -2,29 +2,48 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startApp } from "./support/app.js";
 
-/** Each case: the markup before and after, the count, and for each element after, the place it had before. */
+/**
+ * Each case: the markup before and after, the count, for each element after the place it had before, and the places
+ * of those that were moved, which loses their focus and selection.
+ */
 const CASES = {
-  "the same markup": ["<p>a</p><div><b>b</b></div>", "<p>a</p><div><b>b</b></div>", 0, [0, 1, 2]],
+  "the same markup": ["<p>a</p><div><b>b</b></div>", "<p>a</p><div><b>b</b></div>", 0, [0, 1, 2], []],
   "keyed siblings swap": [
     '<p id="a"></p><p data-key="b"></p><p data-message="c"></p>',
     '<p data-message="c"></p><p data-key="b"></p><p id="a"></p>',
     0,
     [2, 1, 0],
+    [1, 2],
   ],
   "keyed siblings come, go, move and change": [
     '<p id="a"></p><p id="b">1</p><p id="c"></p><p id="d">1</p>',
     '<p id="a"></p><p id="e"></p><p id="d">2</p><p id="b">2</p>',
     4,
     [0, "new", 3, 1],
+    [3],
   ],
-  "an unkeyed node does not pass a keyed one": ['<p id="a"></p><p></p>', '<p></p><p id="a"></p>', 2, ["new", 0]],
-  "another kind blocks the match behind it": ["<p></p><div></div>", "<div></div>", 3, ["new"]],
-  "another first class is another kind": ['<p class="a"></p>', '<p class="b a"></p>', 2, ["new"]],
-  "other attributes change in place": ['<p class="a" title="t"></p>', '<p class=" a on" lang="sv"></p>', 0, [0]],
-  "an empty key hides the id": ['<p data-message="" id="a"></p>', '<p data-message="" id="b"></p>', 0, [0]],
-  "texts change in place": ["<p>a<!--b--></p>", "<p>c<!--d--></p>", 2, [0]],
-  "a subtree counts once": ["<p></p><ul><li>a</li><li>b</li></ul>", "<p></p>", 1, [0]],
-  "SVG keeps its attributes' case": ["<svg><g></g></svg>", '<svg viewBox="0 0 2 2"><g></g></svg>', 0, [0, 1]],
+  "unkeyed nodes that go are not passed by moving the keyed ones after them": [
+    '<p class="more"></p><p>day 1</p><p id="a"></p><p>day 2</p><p id="b"></p>',
+    '<p>day 0</p><p id="z"></p><p id="a"></p><p>day 2</p><p id="b"></p>',
+    4,
+    ["new", "new", 2, 3, 4],
+    [],
+  ],
+  "a keyed node that goes is not passed either": [
+    '<p id="a"></p><p id="b"></p><p id="c"></p>',
+    '<p id="a"></p><p id="c"></p>',
+    1,
+    [0, 2],
+    [],
+  ],
+  "an unkeyed node does not pass a keyed one": ['<p id="a"></p><p></p>', '<p></p><p id="a"></p>', 2, ["new", 0], []],
+  "another kind blocks the match behind it": ["<p></p><div></div>", "<div></div>", 3, ["new"], []],
+  "another first class is another kind": ['<p class="a"></p>', '<p class="b a"></p>', 2, ["new"], []],
+  "other attributes change in place": ['<p class="a" title="t"></p>', '<p class=" a on" lang="sv"></p>', 0, [0], []],
+  "an empty key hides the id": ['<p data-message="" id="a"></p>', '<p data-message="" id="b"></p>', 0, [0], []],
+  "texts change in place": ["<p>a<!--b--></p>", "<p>c<!--d--></p>", 2, [0], []],
+  "a subtree counts once": ["<p></p><ul><li>a</li><li>b</li></ul>", "<p></p>", 1, [0], []],
+  "SVG keeps its attributes' case": ["<svg><g></g></svg>", '<svg viewBox="0 0 2 2"><g></g></svg>', 0, [0, 1], []],
 };
 
 test("the morpher, in the web view", async (t) => {
@@ -40,22 +59,27 @@ test("the morpher, in the web view", async (t) => {
   });
   const draw = (html) => main.evaluate((markup) => window.draw(markup), html);
 
-  for (const [name, [before, after, count, places]] of Object.entries(CASES)) {
+  for (const [name, [before, after, count, places, moved]] of Object.entries(CASES)) {
     await t.test(name, async () => {
       const outcome = await main.evaluate(
         (from, to) => {
           window.stage.innerHTML = from;
           const old = [...window.stage.querySelectorAll("*")];
+          const watch = new MutationObserver(() => {});
+          watch.observe(window.stage, { childList: true, subtree: true });
           const count = window.draw(to);
+          const taken = watch.takeRecords().flatMap((record) => [...record.removedNodes]);
+          watch.disconnect();
           const places = [...window.stage.querySelectorAll("*")].map((el) =>
             old.includes(el) ? old.indexOf(el) : "new",
           );
-          return { count, places, html: window.stage.innerHTML };
+          const moved = old.flatMap((el, i) => (taken.includes(el) && el.isConnected ? [i] : []));
+          return { count, places, moved, html: window.stage.innerHTML };
         },
         before,
         after,
       );
-      assert.deepEqual(outcome, { count, places, html: after });
+      assert.deepEqual(outcome, { count, places, moved, html: after });
     });
   }
 
