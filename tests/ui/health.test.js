@@ -124,3 +124,18 @@ test("time asleep does not count against the service", async (t) => {
   await page.pass(1);
   assert.deepEqual(page.runs("setup"), [REPAIR_DOWN]);
 });
+
+test("a service that stays stopped is repaired once a minute, and left alone once it runs", async (t) => {
+  const page = await pageHearing(t, STOPPED);
+  await page.pass(600000);
+  const minutes = Array.from({ length: 10 }, (_, n) => `setup --repair down --repair-secs ${15 + 60 * n}`);
+  assert.deepEqual(page.runs("setup"), minutes);
+  assert.equal(page.lib.health().title, "Starting…");
+
+  page.tool.status = status();
+  await page.pass(60000);
+  assert.equal(page.lib.health().title, "Everything's running");
+  page.forgetCalls();
+  await page.pass(600000);
+  assert.deepEqual(page.runs(), []);
+});

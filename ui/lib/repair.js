@@ -20,6 +20,8 @@ const since = { down: 0, notConnected: 0 };
 const lastTry = new Map();
 let lastLook = 0;
 let fixing = false;
+/** @type {ReturnType<typeof setTimeout> | undefined} */
+let nextTry;
 
 /**
  * Looks at the model, and repairs what has been wrong for long enough.
@@ -32,7 +34,12 @@ export async function keepRunning(lookAgain) {
 
   const repair = dueRepair(now);
   if (!repair) return clearRepair();
-  if (now - (lastTry.get(repair[0]) ?? -Infinity) < BETWEEN_TRIES) return;
+  const wait = (lastTry.get(repair[0]) ?? -Infinity) + BETWEEN_TRIES - now;
+  if (wait > 0) {
+    // An old tool is not updated over and over: the next read that meets it tries again.
+    if (repair[0] === "setup") tryAgainIn(wait, lookAgain);
+    return;
+  }
 
   lastTry.set(repair[0], now);
   fixing = true;
@@ -88,7 +95,22 @@ async function runRepair(repair) {
   }
 }
 
+/**
+ * A stopped service writes no status file, so no file event would ever bring the page back to try again.
+ * @param {number} wait
+ * @param {() => void} lookAgain
+ */
+function tryAgainIn(wait, lookAgain) {
+  if (nextTry !== undefined) return;
+  nextTry = setTimeout(() => {
+    nextTry = undefined;
+    lookAgain();
+  }, wait);
+}
+
 function clearRepair() {
+  clearTimeout(nextTry);
+  nextTry = undefined;
   if (!model.starting && !model.startError) return;
   model.starting = false;
   model.startError = null;
