@@ -1,7 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { fails, held, idle, openPage } from "./support/page.js";
-import { USAGE_ERROR } from "./support/records.js";
+import { current, message, SIGNED_OUT, status, USAGE_ERROR } from "./support/records.js";
 
 const JSON_LOGIN = "login --json";
 
@@ -56,4 +56,26 @@ test("a failed Claude sign-in is signalled, and its words are passed on", async 
   const page = await openPage(t, { native: { claude_login_finish: fails("That code didn't work.") } });
   assert.equal(await page.lib.claudeLogin.finish("x").catch((words) => words), "That code didn't work.");
   assert.deepEqual(page.signals(), [{ type: "app_agent_start_failed", agent: "claude", kind: "finish", app: "1.2.3" }]);
+});
+
+test("an answer asked for while signed out does not undo the sign-in that came before it", async (t) => {
+  const signedIn = status();
+  const page = await openPage(t, {
+    tool: { status: fails(SIGNED_OUT), login: { joined: null } },
+    currents: [current("c1")],
+    messages: { c1: [message(1)] },
+  });
+  await page.lib.refresh();
+  const late = held();
+  page.tool.status = late;
+  const asked = page.lib.refresh();
+  await idle();
+
+  page.tool.status = signedIn;
+  await page.lib.signIn();
+  late.waiting[0].reject(SIGNED_OUT);
+  await asked;
+  const { model } = page.lib;
+  assert.deepEqual([model.status?.email, model.problem, model.messages.c1?.length], [signedIn.email, null, 1]);
+  assert.equal(page.lib.firstReadsDone(), true);
 });

@@ -52,6 +52,8 @@ function emptyLedger() {
     peopleWere: /** @type {string | null} */ (null),
     /** The person's own sessions that were working at the last look. */
     yoursWere: /** @type {string[]} */ ([]),
+    /** Begun at a sign-out: whoever answers next has signed in. */
+    afterSignOut: false,
   };
 }
 
@@ -62,15 +64,25 @@ export function ledger() {
   return kept;
 }
 
-/** Call it before asking the tool. The function it gives tells whether a sign-out has made the answer worthless. */
+/**
+ * Call it before asking the tool. The function it gives tells whether a change of account, a sign-out or a sign-in,
+ * has made the answer worthless.
+ */
 export function signOutCheck() {
   const askedUnder = kept;
   return () => kept !== askedUnder;
 }
 
+/** Once for each sign-out: hearing of it again must not drop what a sign-in since has brought. */
 export function forgetAccount() {
+  if (kept.afterSignOut) return;
   Object.assign(model, emptyAccount());
-  kept = emptyLedger();
+  kept = { ...emptyLedger(), afterSignOut: true };
+}
+
+/** What was asked for while signed out may still come back, and must not undo the account that has signed in. */
+export function noteSignedIn() {
+  if (kept.afterSignOut) kept = emptyLedger();
 }
 
 /** @type {Set<() => void>} */

@@ -2,7 +2,7 @@
 
 import { SETTING_UP_FOR, settle } from "./health.js";
 import { isOffline, readCurrents, readCurrentsFile, refreshPeople, refreshSessions } from "./lists.js";
-import { changed, forgetAccount, model, signOutCheck } from "./model.js";
+import { changed, forgetAccount, model, noteSignedIn, signOutCheck } from "./model.js";
 import { keepRunning } from "./repair.js";
 import { asStatus } from "./shapes.js";
 import { ignore, lookForApps } from "./shell.js";
@@ -22,10 +22,12 @@ export function start() {
  * @param {boolean} [ask] False makes do with the list on disk, once there is one in the model.
  */
 export async function refresh(sessions = false, ask = true) {
-  const signedOut = signOutCheck();
+  let signedOut = signOutCheck();
   try {
     const status = asStatus(await jsonRecord("status", "--json"));
     if (!signedOut()) {
+      noteSignedIn();
+      signedOut = signOutCheck();
       model.status = status;
       const askRelay = !isOffline() && (ask || (!model.currents && status.connected !== false));
       await (askRelay ? readCurrents() : readCurrentsFile().catch(ignore));
@@ -40,8 +42,7 @@ export async function refresh(sessions = false, ask = true) {
 
 /** @param {unknown} error */
 function noteProblem(error) {
-  // Hearing of the same sign-out twice must not drop the answers to a sign-in that has happened since.
-  if (failedAs(error, "signedOut") && (model.status || !failedAs(model.problem, "signedOut"))) forgetAccount();
+  if (failedAs(error, "signedOut")) forgetAccount();
   model.problem = error instanceof TovError ? error : new TovError("failed", String(error));
 }
 
