@@ -216,3 +216,19 @@ test("answers asked for before a sign-out are dropped, and the same list is take
   await lib.refresh();
   assert.deepEqual(seqs(page, "c1"), [1]);
 });
+
+test("what the person opens is read at once while its read waits for a turn, and only once", async (t) => {
+  const read = held();
+  const page = await openPage(t, { tool: { read }, currents: due(6) });
+  page.lib.refresh();
+  await idle();
+  page.forgetCalls();
+  page.lib.readMessages("c5");
+  assert.deepEqual(page.runs(), ["read c5 --json"]);
+  while (read.waiting.length) {
+    read.waiting.shift().resolve({ messages: [message(1)] });
+    await idle();
+  }
+  assert.deepEqual(page.runs(), ["read c5 --json", "read c4 --json"]);
+  assert.deepEqual(seqs(page, "c5"), [1]);
+});

@@ -54,33 +54,53 @@ function drawSoon() {
 /**
  * Catches up with one Current. A failure goes to `model.readProblems`. The caller draws.
  * @param {string} id
- * @param {boolean} [queued] Wait for a turn. What the person asks for does not.
+ * @param {boolean} [queued] Wait for a turn. What the person asks for does not, even when it is waiting for one.
  * @returns {Promise<void>}
  */
 export async function readMessages(id, queued = false) {
   const current = currentByID(id);
   const { reading } = ledger();
   if (!current || reading.has(id) || (model.messages[id] && !isBehind(current))) return;
+  if (queued) return waitForTurn(id);
 
+  reading.add(id);
+  const done = await readNow(id, current);
+  reading.delete(id);
+  // A message announced during the read found it under way, and may have been too late for its answer.
+  if (done && (currentByID(id)?.last ?? 0) > current.last) await readMessages(id);
+}
+
+/**
+ * A Current holds one place in the queue. When the person asks for it meanwhile, its turn finds little or nothing to do.
+ * @param {string} id
+ */
+async function waitForTurn(id) {
+  const { waiting } = ledger();
+  if (waiting.has(id)) return;
+  waiting.add(id);
+  await inTurn(() => {
+    waiting.delete(id);
+    return readMessages(id);
+  });
+}
+
+/**
+ * @param {string} id
+ * @param {Current} current
+ * @returns {Promise<boolean>} Whether the answer was taken.
+ */
+async function readNow(id, current) {
   const signedOut = signOutCheck();
-  const read = async () => {
-    if (signedOut()) return;
+  try {
     const after = model.messages[id] && (newestHeld(current)?.seq ?? 0);
     await readInto(id, { after });
-  };
-  reading.add(id);
-  try {
-    await (queued ? inTurn(read) : read());
   } catch (error) {
     if (!signedOut()) model.readProblems[id] = technicalText(error);
-    return;
-  } finally {
-    reading.delete(id);
+    return false;
   }
-  if (signedOut()) return;
+  if (signedOut()) return false;
   delete model.readProblems[id];
-  // A message announced during the read found it under way, and may have been too late for its answer.
-  if ((currentByID(id)?.last ?? 0) > current.last) await readMessages(id, queued);
+  return true;
 }
 
 /**

@@ -44,6 +44,8 @@ function emptyLedger() {
     workingFrom: /** @type {Map<string, number>} */ (new Map()),
     /** The Currents whose messages are being read. */
     reading: /** @type {Set<string>} */ (new Set()),
+    /** The Currents whose reads wait for a turn. */
+    waiting: /** @type {Set<string>} */ (new Set()),
     /** How many rounds of reads are under way. */
     rounds: 0,
     /** What needs no notification any more. Null until the first round of reads is done. */
