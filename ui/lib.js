@@ -8,6 +8,7 @@ export {
   act,
   changePeople,
   currentLink,
+  isCurrentLink,
   openCurrentLink,
   openSession,
   phoneCode,

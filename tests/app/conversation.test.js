@@ -119,12 +119,15 @@ test("the conversation", async (t) => {
     assert.equal(link, `${app.relay.url}/c/q3Pr1c`);
 
     await openCurrent(main, "lisbon");
-    await sayAs(app, "lisbon", "mia", `${link} and https://example.com/c/q3Pr1c`);
+    const help = `${app.relay.url}/help/c/q3Pr1c`;
+    await sayAs(app, "lisbon", "mia", `${link} and https://example.com/c/q3Pr1c or ${help}`);
     await main.click('.messages a[href^="https://example.com/c/"]');
     assert.equal(await waitUntil(() => app.opened()[0]), "https://example.com/c/q3Pr1c");
+    await main.click(`.messages a[href="${help}"]`);
+    assert.equal(await waitUntil(() => app.opened()[1]), help);
     await main.click(`.messages a[href="${link}"]`);
     await main.waitForText("Q3 pricing", ".toolbar");
-    assert.equal(app.opened().length, 1);
+    assert.equal(app.opened().length, 2);
   });
 
   await t.test("opens the Current of a notification that is clicked", async () => {

@@ -80,8 +80,11 @@ export async function openCurrentLink(url) {
   });
 }
 
-/** @param {string} url */
-function isCurrentLink(url) {
+/**
+ * Whether the url is a link to a Current on the person's own relay: the one test for every way a link comes in.
+ * @param {string} url
+ */
+export function isCurrentLink(url) {
   const site = (/** @type {string} */ address) => new URL(address).host.replace(/^www\./, "");
   try {
     return site(url) === site(model.status?.relay ?? "") && /^\/c\/[A-Za-z0-9]+\/?$/.test(new URL(url).pathname);

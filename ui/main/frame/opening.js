@@ -2,7 +2,7 @@
 
 /** @import { OpenTarget } from "../../lib/records.js" */
 
-import { model, openCurrentLink, readMessages } from "../../lib.js";
+import { isCurrentLink, openCurrentLink, readMessages } from "../../lib.js";
 import { connectClaude } from "../../ui.js";
 import { settings } from "../dialogs/settings.js";
 import { go, openCurrent, shownCurrent } from "../navigation.js";
@@ -30,16 +30,9 @@ export async function openTarget(target) {
  * @param {string} url
  */
 export function takeLink(url) {
-  const relay = model.status?.relay;
-  if (!relay || !/\/c\/[a-z\d]+\/?$/i.test(url)) return false;
-  if (!bare(url).startsWith(`${bare(relay).replace(/\/$/, "")}/`)) return false;
+  if (!isCurrentLink(url)) return false;
   openLink(url);
   return true;
-}
-
-/** @param {string} url */
-function bare(url) {
-  return url.replace(/^(https?:\/\/)?(www\.)?/, "");
 }
 
 /** @param {string} url */
