@@ -103,6 +103,25 @@ test("the switcher finds a Current by its name or its people", (t) =>
     await onCurrent(app, "Reading list");
   }));
 
+test("Control-Tab and Control-Shift-Tab start at either end from a screen that is no Current", (t) =>
+  journey(t, {}, async (app) => {
+    const { main } = app;
+    await onCurrent(app, "Q3 pricing");
+    const ends = await main.evaluate(async () => {
+      const currents = (await import("/lib.js")).sortedCurrents();
+      return [currents[0].name, currents.at(-1).name];
+    });
+    for (const [keys, name] of [
+      ["ctrl+Tab", ends[0]],
+      ["ctrl+shift+Tab", ends[1]],
+    ]) {
+      await main.click("[data-action=people]");
+      await main.waitForSelector(".people-page");
+      await main.keys(keys);
+      await onCurrent(app, name);
+    }
+  }));
+
 test("an invitation is joined, and a new computer is let in", (t) => {
   const approvals = [
     { id: "mine", name: "Work laptop" },

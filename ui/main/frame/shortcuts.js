@@ -61,7 +61,8 @@ function command(event, key) {
 function stepThroughCurrents(step) {
   const currents = sortedCurrents();
   const shown = shownCurrent();
-  const position = shown ? currents.indexOf(shown) : -1;
+  // From a screen that is no Current, going forward starts at the first and going back at the last.
+  const position = shown ? currents.indexOf(shown) : step > 0 ? -1 : currents.length;
   const next = currents.at((position + step) % currents.length);
   if (!next) return;
   if (document.activeElement?.matches(".reply-field")) openCurrent(next.id);
