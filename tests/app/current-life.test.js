@@ -122,6 +122,17 @@ test("Control-Tab and Control-Shift-Tab start at either end from a screen that i
     }
   }));
 
+test("addresses that fail to be added without words say so once", (t) =>
+  journey(t, { typed: ["ana@example.org", "bo@example.org"] }, async (app) => {
+    const { main } = app;
+    await onCurrent(app, "Q3 pricing");
+    await main.click("[data-action=add-person]");
+    await main.type("ana@example.org bo@example.org cy@example.org");
+    await app.tov("demo", "fault", "crash", "--on", "add");
+    await main.keys("Return");
+    assert.equal(await main.text(".current-people .error"), "Tov failed");
+  }));
+
 test("an invitation is joined, and a new computer is let in", (t) => {
   const approvals = [
     { id: "mine", name: "Work laptop" },

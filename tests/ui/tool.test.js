@@ -119,6 +119,10 @@ test("a new Current reports everyone who could not be added, with or without wor
   const outcome = await page.lib.newCurrent("Q3", ["a@x.io", "b@x.io", "c@x.io"]);
   assert.deepEqual(outcome, { id: "c1", problem: "blocked. tov failed" });
   assert.equal(page.runs("add").length, 3);
+
+  page.tool.add = fails("");
+  const alike = await page.lib.newCurrent("Q4", ["a@x.io", "b@x.io", "c@x.io"]);
+  assert.deepEqual(alike, { id: "c1", problem: "tov failed" });
 });
 
 test("a new Current is ready as soon as the file shows its people", async (t) => {

@@ -6,7 +6,7 @@ import { model, onChange } from "./model.js";
 import { refresh } from "./refresh.js";
 import { asCurrentsList, asID } from "./shapes.js";
 import { ignore } from "./shell.js";
-import { json, jsonRecord, problemText, required, run } from "./tool.js";
+import { json, jsonRecord, problemsText, problemText, required, run } from "./tool.js";
 
 /** @import { Current, Outcome } from "./records.js" */
 
@@ -41,7 +41,7 @@ export async function newCurrent(name, emails = [], vendor = null, place = null)
     await run(...commandLine(["add"], [email, id], { json: true })).catch((error) => failures.push(problemText(error)));
   }
   await shownWith(id, emails);
-  return { id, problem: failures.join(" ") || null, ...(seedProblem && { seedProblem }) };
+  return { id, problem: problemsText(failures) || null, ...(seedProblem && { seedProblem }) };
 }
 
 /**

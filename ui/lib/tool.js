@@ -112,13 +112,26 @@ export function failedAs(error, kind) {
   return error instanceof TovError && error.kind === kind;
 }
 
+/** What a failure says when the tool said nothing, here or on the native side. */
+const WITHOUT_WORDS = "tov failed";
+
 /**
  * Why an action failed, for the person.
  * @param {unknown} error
  * @param {string} [otherwise] For an error without words.
  */
-export function problemText(error, otherwise = "tov failed") {
+export function problemText(error, otherwise = WITHOUT_WORDS) {
   return (error instanceof Error && error.message) || otherwise;
+}
+
+/**
+ * The problems of several runs as one text. A failure without words tells nothing of which run it was, so saying it
+ * once says all.
+ * @param {(string | null)[]} problems
+ */
+export function problemsText(problems) {
+  const said = problems.filter((problem) => problem !== null && problem !== "");
+  return said.filter((problem, at) => problem !== WITHOUT_WORDS || said.indexOf(problem) === at).join(" ");
 }
 
 /**

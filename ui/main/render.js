@@ -1,5 +1,6 @@
 // How a screen asks for a drawing without importing the frame that draws it.
 
+import { problemsText } from "../lib.js";
 import { page } from "./state.js";
 
 let draw = () => {};
@@ -41,6 +42,6 @@ export function busyWithEach(items, action) {
   return whileBusy(async () => {
     const answers = [];
     for (const item of items) answers.push(await action(item));
-    return answers.filter(Boolean).join(" ");
+    return problemsText(answers);
   });
 }
