@@ -122,6 +122,21 @@ test("Control-Tab and Control-Shift-Tab start at either end from a screen that i
     }
   }));
 
+test("Rename confirmed as it was renames nothing, even a name that a field cannot hold", (t) =>
+  journey(t, { patch: { currents: { pricing: { name: " Q3\npricing " } } }, typed: ["Q4 pricing"] }, async (app) => {
+    const { main } = app;
+    const renames = () => app.calls().filter(([command]) => command === "rename");
+    for (const typed of [null, "Q4 pricing"]) {
+      await main.click("[data-rename=pricing]");
+      await main.waitForSelector(".dialog .field:focus");
+      if (typed) await main.type(typed);
+      await main.keys("Return");
+      await main.waitForGone(".dialog");
+    }
+    await ran(app, "rename", "pricing", "Q4 pricing", "--json");
+    assert.equal(renames().length, 1);
+  }));
+
 test("addresses that fail to be added without words say so once", (t) =>
   journey(t, { typed: ["ana@example.org", "bo@example.org"] }, async (app) => {
     const { main } = app;

@@ -31,7 +31,8 @@ export function onAnswer(back, { accept, cancel }) {
 }
 
 /**
- * Resolves to the text as typed, or to null when cancelled. A dialog that is dismissed another way never resolves.
+ * Resolves to the text as typed, or to null when cancelled or confirmed as it was. A dialog that is dismissed another
+ * way never resolves.
  * @param {string} title
  * @param {string} message
  * @param {string} value
@@ -46,12 +47,15 @@ export function askText(title, message, value, action) {
       ${answerButtons(action)}`,
     action.toLowerCase(),
   );
+  // The field may not hold the value as given (it drops line breaks), so only a text that differs from its own is news.
+  const given = /** @type {HTMLInputElement} */ (dialogPart(back, ".field")).value;
   return new Promise((resolve) => {
     /** @param {string | null} text */
     const answer = (text) => {
       closeDialog();
       resolve(text);
     };
-    onAnswer(back, { accept: answer, cancel: () => answer(null) }).field.select();
+    const accept = (/** @type {string} */ text) => answer(text === given ? null : text);
+    onAnswer(back, { accept, cancel: () => answer(null) }).field.select();
   });
 }
