@@ -15,21 +15,37 @@ test("an ordinary folder and id give the plain command", () => {
   assert.equal(terminalCommand("/Users/mia", "agy:1"), null);
 });
 
-test("a shell takes any folder and id literally", (t) => {
+test("bash and zsh take any folder and id literally", (t) => {
   const home = mkdtempSync(path.join(tmpdir(), "tolvan-terminal-"));
   t.after(() => rmSync(home, { recursive: true }));
-  writeFileSync(path.join(home, "claude"), '#!/bin/sh\nprintf "%s|" "$PWD" "$@"\n', { mode: 0o755 });
-
+  for (const agent of ["claude", "codex"]) {
+    writeFileSync(path.join(home, agent), '#!/bin/sh\nprintf "%s|" "$PWD" "$@"\n', { mode: 0o755 });
+  }
+  // Both read a pasted line as a terminal does, where "!" recalls history.
+  const shells = [
+    ["bash", ["--norc"], "set -o history -H\n"],
+    ["zsh", ["-f", "-i"], ""],
+  ];
   const texts = ['say "hi"', "it's", "it's $HOME", "$(echo x)", "`echo x`", "wow!!", "a\\\\b\\", "a; echo x", "*"];
-  for (const text of texts) {
-    const folder = path.join(home, text);
-    mkdirSync(folder);
-    // History is switched on as it is in a terminal, where "!" means something.
-    const printed = execFileSync("bash", ["--norc"], {
-      input: `set -o history -H\ntrue\n${terminalCommand(folder, `claude:${text}`)}\n`,
-      env: { HOME: home, PATH: `${home}:${process.env.PATH}` },
-      encoding: "utf8",
-    });
-    assert.equal(printed, `${folder}|--resume|${text}|`);
+  const optionLike = ["-", "-x", "--help", "+1", "-1"];
+  for (const [shell, args, setUp] of shells) {
+    for (const text of [...texts, ...optionLike]) {
+      const folder = path.join(home, text);
+      mkdirSync(folder, { recursive: true });
+      const dashed = text.startsWith("-");
+      for (const [given, vendor, ...expected] of [
+        [folder, "claude", ...(dashed ? [`--resume=${text}`] : ["--resume", text])],
+        [text, "codex", "resume", ...(dashed ? ["--", text] : [text])],
+      ]) {
+        const printed = execFileSync(shell, args, {
+          input: `${setUp}true\n${terminalCommand(given, `${vendor}:${text}`)}\n`,
+          cwd: home,
+          env: { HOME: home, PATH: `${home}:${process.env.PATH}` },
+          encoding: "utf8",
+          stdio: ["pipe", "pipe", "ignore"],
+        });
+        assert.equal(printed, [folder, ...expected, ""].join("|"), `${shell}: ${given}`);
+      }
+    }
   }
 });

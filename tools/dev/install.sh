@@ -8,7 +8,7 @@ packages_for() {
             nlohmann-json3-dev libbrotli-dev libgtest-dev libgmock-dev ;;
         desktop) echo xvfb xauth x11-utils dbus openbox xcompmgr trayer dunst xdotool wmctrl xclip imagemagick \
             xdg-utils zenity curl librsvg2-common adwaita-icon-theme fonts-dejavu-core fonts-noto-color-emoji ;;
-        test) echo zbar-tools ;;
+        test) echo zbar-tools zsh ;;
         macos) echo clang-19 libc++-19-dev libc++abi-19-dev libxml2-utils ;;
         fuzz) echo clang-19 libclang-rt-19-dev ;;
         lint) echo git nodejs clang-format-19 clang-tidy-19 ;;
