@@ -56,6 +56,9 @@ test("the account is deleted only once its address has been typed", (t) =>
   journey(t, { typed: ["ALEX@"] }, async (app) => {
     const { main } = app;
     await openSettings(app);
+    const buttons = ["[data-sign-out]", "[data-delete-account]", "[data-done]"];
+    const heights = await main.evaluate((all) => all.map((one) => document.querySelector(one).offsetHeight), buttons);
+    assert.ok(heights[0] < heights[1] && heights[1] === heights[2], `only Sign out is small: ${heights}`);
     await main.click("[data-delete-account]");
     await main.type(" ALEX@example.co");
     await main.waitForSelector("[data-ok]:disabled");

@@ -46,7 +46,7 @@ function accountButtons() {
   if (signedIn()) {
     return html`
       <button type="button" class="btn small" data-sign-out>Sign out…</button>
-      <button type="button" class="btn small danger" data-delete-account>Delete account…</button>`;
+      <button type="button" class="btn danger" data-delete-account>Delete account…</button>`;
   }
   return html`
     <button type="button" class="btn small" data-sign-in ${disabledIf(model.signingIn)}>
