@@ -18,7 +18,7 @@ test("the bundle holds the executable, the icon and Info.plist, and nothing else
   assert.equal(readFileSync(join(contents, "Resources/icon.icns"), "latin1").slice(0, 4), "icns");
 });
 
-test("Info.plist is well formed, and says what the configuration says", () => {
+test("Info.plist is well formed, says what the configuration says, and why the Downloads folder is read", () => {
   const expected = {
     CFBundleExecutable: "Tolvan",
     CFBundleIconFile: "icon.icns",
@@ -33,6 +33,9 @@ test("Info.plist is well formed, and says what the configuration says", () => {
     const path = `string(/plist/dict/key[. = "${key}"]/following-sibling::*[1])`;
     assert.deepEqual(linesFrom("xmllint", "--nonet", "--xpath", path, join(contents, "Info.plist")), [value], key);
   }
+  // macOS 15 asks the person before the tidying after an install reads there, and shows them this.
+  const reason = 'string(/plist/dict/key[. = "NSDownloadsFolderUsageDescription"]/following-sibling::string[1])';
+  assert.match(linesFrom("xmllint", "--nonet", "--xpath", reason, join(contents, "Info.plist"))[0], /Trash/);
 });
 
 test("the executable needs nothing that a Mac does not bring", () => {
