@@ -91,6 +91,25 @@ TEST_F(AppKitHost, StartUpMakesTwoWindowsTheMenuAndTheStatusItem) {
     EXPECT_TRUE(path_exists(home / "Library/Application Support/ours/install-id"));
 }
 
+TEST_F(AppKitHost, TheWindowButtonsArePlacedOnlyWhenTheTitleBarIsLaidOut) {
+    launch();
+    const Id delegate = delegate_of(main_window);
+    const struct {
+        const char* event;
+        std::function<void()> report;
+        bool places;
+    } cases[] = {
+        {"a pass of the event loop", [&] { tell<"windowDidUpdate:">(delegate, nullptr); }, false},
+        {"a resize", [&] { tell<"windowDidResize:">(delegate, nullptr); }, true},
+        {"the end of full screen", [&] { tell<"windowDidExitFullScreen:">(delegate, nullptr); }, true},
+    };
+    for (const auto& [event, report, places] : cases) {
+        const auto before = sent("standardWindowButton:", main_window).size();
+        report();
+        EXPECT_EQ(sent("standardWindowButton:", main_window).size() - before, places ? 3U : 0U) << event;
+    }
+}
+
 TEST_F(AppKitHost, ACallFromOurTopFrameIsAnsweredOnceHoweverLate) {
     ::setenv("TOV_BIN", script(bin / "tov", "printf 'ran %s' \"$1\"").c_str(), 1);
     launch();

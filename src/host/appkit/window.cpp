@@ -75,7 +75,6 @@ class Window final : public shell::HostWindow {
                                                    method<"windowDidBecomeKey:", &Window::became_key>(),
                                                    method<"windowDidResignKey:", &Window::resigned_key>(),
                                                    method<"windowDidResize:", &Window::laid_out>(),
-                                                   method<"windowDidUpdate:", &Window::laid_out>(),
                                                    method<"windowDidExitFullScreen:", &Window::left_full_screen>(),
                                                });
         return defined;
@@ -88,6 +87,7 @@ class Window final : public shell::HostWindow {
 
     void became_key(Id) { listener_.focus_changed(definition_.label, true); }
     void resigned_key(Id) { listener_.focus_changed(definition_.label, false); }
+    // AppKit puts the buttons back when it lays the title bar out anew; a pass of the event loop is far more often.
     void laid_out(Id) { place_buttons(); }
 
     void left_full_screen(Id) {
