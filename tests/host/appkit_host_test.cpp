@@ -91,6 +91,27 @@ TEST_F(AppKitHost, StartUpMakesTwoWindowsTheMenuAndTheStatusItem) {
     EXPECT_TRUE(path_exists(home / "Library/Application Support/ours/install-id"));
 }
 
+constexpr Word NEVER_SUSPENDED = 2;
+
+TEST_F(AppKitHost, NeitherPageIsSuspendedWhileItsWindowIsHidden) {
+    launch();
+    std::vector<Id> preferences;
+    for (const auto& asked : sent("preferences")) preferences.push_back(asked.answer);
+    std::vector<Id> kept_running;
+    for (const auto& set : sent("setInactiveSchedulingPolicy:")) {
+        kept_running.push_back(set.receiver);
+        EXPECT_EQ(set.arguments[0], NEVER_SUSPENDED);
+    }
+    EXPECT_THAT(kept_running, SizeIs(2));
+    EXPECT_EQ(kept_running, preferences);
+}
+
+TEST_F(AppKitHost, AnOlderSystemIsSentOnlyWhatItKnows) {
+    lack("setInactiveSchedulingPolicy:");
+    launch();
+    EXPECT_THAT(sent("setInactiveSchedulingPolicy:"), IsEmpty());
+}
+
 TEST_F(AppKitHost, TheWindowButtonsArePlacedOnlyWhenTheTitleBarIsLaidOut) {
     launch();
     const Id delegate = delegate_of(main_window);

@@ -21,11 +21,12 @@ struct Memory {
     std::map<std::string, Id> classes;
     std::map<std::string, RegisteredSelector> selectors;
     std::vector<std::vector<Id>> pools;
+    std::set<std::string> lacking;
 };
 Memory& memory = *new Memory;
 
 const std::set<std::string> NOT_KEEPING{"setDelegate:", "setNavigationDelegate:", "setTarget:"};
-const std::set<std::string> MAKING{"button", "statusItemWithLength:", "userContentController"};
+const std::set<std::string> MAKING{"button", "preferences", "statusItemWithLength:", "userContentController"};
 
 Id new_object(Id isa) { return *memory.addresses.insert(&memory.objects.emplace_back(Object{.isa = isa})).first; }
 
@@ -80,6 +81,10 @@ Id answer(const Sent& message, const std::string& name) {
     if (name == "objectAtIndex:") return self->items.at(message.arguments[0]);
     if (name == "objectForKey:") return self->answers[message.text(0)];
     if (name == "isKindOfClass:") return self->isa == message.object(0) ? YES : nullptr;
+    if (name == "respondsToSelector:") {
+        const auto asked = reinterpret_cast<Selector>(message.arguments[0]);
+        return memory.lacking.contains(asked->name) ? nullptr : YES;
+    }
     return MAKING.contains(name) ? self->answers[name] = pooled(new_object(self)) : nullptr;
 }
 
@@ -109,6 +114,8 @@ std::vector<Sent> sent(const std::string& selector, Id receiver) {
     std::erase_if(log, [&](const Sent& message) { return receiver && message.receiver != receiver; });
     return log;
 }
+
+void lack(const std::string& selector) { memory.lacking.insert(selector); }
 
 Id object_with(std::map<std::string, Id> answers) {
     for (const auto& [name, value] : answers) {

@@ -43,6 +43,9 @@ struct Sent {
 // To anyone, unless a receiver is given.
 std::vector<Sent> sent(const std::string& selector, Id receiver = nullptr);
 
+// As on an older system: from now on, nothing responds to the selector.
+void lack(const std::string& selector);
+
 // An object that lives for ever.
 Id object_with(std::map<std::string, Id> answers = {});
 

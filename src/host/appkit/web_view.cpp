@@ -10,6 +10,7 @@ namespace tolvan::appkit {
 namespace {
 
 constexpr Integer AT_DOCUMENT_START = 0;
+constexpr Integer NEVER_SUSPENDED = 2;
 constexpr Integer CANCEL = 0;
 constexpr Integer ALLOW = 1;
 
@@ -37,8 +38,20 @@ Id view_class() {
     return defined;
 }
 
+// By default the engine suspends a page some seconds after its window is hidden. Both pages work while hidden: the
+// main one hears of the tool's files, reads, repairs, notifies and flushes its log on "quitting"; the panel's goes
+// on with a sign-in begun there after the browser took the focus, flushes its log, and fits its height to reads that
+// ended after it closed. Neither polls, so running costs nothing while nothing happens.
+void keep_running_when_hidden(Id configuration) {
+    const Id preferences = send<"preferences">(configuration);
+    if (send<"respondsToSelector:", bool>(preferences, selector<"setInactiveSchedulingPolicy:">())) {
+        tell<"setInactiveSchedulingPolicy:">(preferences, NEVER_SUSPENDED);
+    }
+}
+
 Strong make_configuration(const std::string& page_script, Id delegate) {
     auto configuration = make(class_named<"WKWebViewConfiguration">());
+    keep_running_when_hidden(configuration);
     tell<"setURLSchemeHandler:forURLScheme:">(configuration, delegate, lossy_string(shell::PAGE_SCHEME));
 
     const Id content = send<"userContentController">(configuration);
