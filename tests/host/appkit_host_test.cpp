@@ -106,10 +106,19 @@ TEST_F(AppKitHost, NeitherPageIsSuspendedWhileItsWindowIsHidden) {
     EXPECT_EQ(kept_running, preferences);
 }
 
+TEST_F(AppKitHost, TheApplicationComesForwardWithoutTheCallThatPushesIn) {
+    launch();
+    EXPECT_THAT(sent("activate", appkit::shared_application()), SizeIs(1));
+    EXPECT_THAT(sent("activateIgnoringOtherApps:"), IsEmpty());
+}
+
 TEST_F(AppKitHost, AnOlderSystemIsSentOnlyWhatItKnows) {
     lack("setInactiveSchedulingPolicy:");
+    lack("activate");
     launch();
     EXPECT_THAT(sent("setInactiveSchedulingPolicy:"), IsEmpty());
+    EXPECT_THAT(sent("activate"), IsEmpty());
+    EXPECT_THAT(sent("activateIgnoringOtherApps:", appkit::shared_application()), SizeIs(1));
 }
 
 TEST_F(AppKitHost, TheWindowButtonsArePlacedOnlyWhenTheTitleBarIsLaidOut) {

@@ -20,6 +20,13 @@ Application::Application(shell::HostListener& listener) : listener_(listener) {
     tell<"setAllowsAutomaticWindowTabbing:">(class_named<"NSWindow">(), false);
 }
 
+void activate_application() {
+    const Id application = shared_application();
+    // Since macOS 14 the application in front is asked to give way. The older call, which pushes in, is on its way out.
+    if (send<"respondsToSelector:", bool>(application, selector<"activate">())) return tell<"activate">(application);
+    tell<"activateIgnoringOtherApps:">(application, true);
+}
+
 Id Application::delegate_class() {
     static const Id defined =
         define_class("TolvanApplicationDelegate", class_named<"NSObject">(), {"NSApplicationDelegate"},

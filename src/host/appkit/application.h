@@ -19,4 +19,7 @@ class Application {
     const Delegate delegate_{delegate_class(), this};
 };
 
+// Brings this application to the front.
+void activate_application();
+
 }  // namespace tolvan::appkit

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/appkit/application.h"
 #include "host/appkit/dragging.h"
 #include "host/appkit/native_window.h"
 #include "host/appkit/screens.h"
@@ -49,8 +50,7 @@ class Window final : public shell::HostWindow {
     }
 
     void focus() override {
-        // The newer `activate` waits for the application in front to give way, which a stranger never does.
-        tell<"activateIgnoringOtherApps:">(shared_application(), true);
+        activate_application();
         tell<"makeKeyWindow">(window_);
     }
 
