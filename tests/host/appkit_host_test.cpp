@@ -140,6 +140,18 @@ TEST_F(AppKitHost, TheWindowButtonsArePlacedOnlyWhenTheTitleBarIsLaidOut) {
     }
 }
 
+TEST_F(AppKitHost, ThePanelsShadowIsWorkedOutAgainOnceItsPageHasDrawnAtTheNewSize) {
+    launch();
+    const Id panel_view = sent("setContentView:").at(1).object(0);
+    post("panel_height", {{"height", 300}});
+    EXPECT_THAT(sent("invalidateShadow", panel), IsEmpty());
+    const auto waiting = sent("callAsyncJavaScript:arguments:inFrame:inContentWorld:completionHandler:", panel_view);
+    ASSERT_THAT(waiting, SizeIs(1));
+    EXPECT_THAT(waiting[0].text(0), HasSubstr("requestAnimationFrame"));
+    call_block(waiting[0].object(4), nullptr, nullptr);
+    EXPECT_THAT(sent("invalidateShadow", panel), SizeIs(1));
+}
+
 TEST_F(AppKitHost, ACallFromOurTopFrameIsAnsweredOnceHoweverLate) {
     ::setenv("TOV_BIN", script(bin / "tov", "printf 'ran %s' \"$1\"").c_str(), 1);
     launch();

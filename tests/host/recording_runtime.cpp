@@ -89,15 +89,17 @@ Id answer(const Sent& message, const std::string& name) {
 }
 
 // Like a real dispatcher it is called with any signature, and looks at the registers for whole numbers.
-Id record(Id receiver, Selector selector, Word first, Word second, Word third, Word fourth) {
+// Beyond what it was given, it reads words that mean nothing, and leaves them alone.
+Id record(Id receiver, Selector selector, Word first, Word second, Word third, Word fourth, Word fifth) {
     const auto& name = selector->name;
-    Sent message{receiver, {first, second, third, fourth}};
-    const auto count = std::min<int>(4, static_cast<int>(std::ranges::count(name, ':')));
+    Sent message{receiver, {first, second, third, fourth, fifth}};
+    const auto count = std::min<int>(5, static_cast<int>(std::ranges::count(name, ':')));
     for (int index = 0; index < count && !NOT_KEEPING.contains(name); ++index) {
         if (memory.addresses.contains(message.object(index))) ++message.object(index)->references;
     }
-    if (name.ends_with("andler:") && second)
-        message.arguments[1] = reinterpret_cast<Word>(send<"copy">(message.object(1)));
+    // The handler comes last.
+    if (const int last = count - 1; name.ends_with("andler:") && message.arguments[last])
+        message.arguments[last] = reinterpret_cast<Word>(send<"copy">(message.object(last)));
     message.answer = answer(message, name);
     memory.selectors[name].log.push_back(message);
     return message.answer;

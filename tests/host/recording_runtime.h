@@ -32,8 +32,8 @@ struct Object {
 
 struct Sent {
     Id receiver;
-    // The first few, without the fractions and the structures.
-    std::array<Word, 4> arguments;
+    // The first five, without the fractions and the structures.
+    std::array<Word, 5> arguments;
     Id answer;
 
     Id object(int index) const { return reinterpret_cast<Id>(arguments.at(index)); }

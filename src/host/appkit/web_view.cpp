@@ -71,6 +71,10 @@ void set_background(Id view, const shell::WindowDefinition& definition) {
     if (definition.background) tell<"setUnderPageBackgroundColor:">(view, native_colour(*definition.background));
 }
 
+// Settles once the page has drawn: the engine draws a frame between one round of animation frames and the next.
+constexpr char NEXT_DRAWING[] =
+    "await new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn)))";
+
 // Every task is finished as it starts, so none is left to stop.
 void task_stopped(Id, Id, Id) {}
 
@@ -93,6 +97,13 @@ void WebView::load(const std::string& url) const {
 
 void WebView::evaluate(const std::string& script) const {
     tell<"evaluateJavaScript:completionHandler:">(view_, lossy_string(script), nullptr);
+}
+
+void WebView::after_next_drawing(std::function<void()> then) const {
+    const Block<void(Id, Id)> done([then = std::move(then)](Id, Id) { then(); });
+    tell<"callAsyncJavaScript:arguments:inFrame:inContentWorld:completionHandler:">(
+        view_, lossy_string(NEXT_DRAWING), send<"dictionary">(class_named<"NSDictionary">()), nullptr,
+        send<"pageWorld">(class_named<"WKContentWorld">()), done);
 }
 
 Id WebView::delegate_class() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "host/appkit/objects.h"
 #include "shell/host.h"
 
@@ -13,6 +15,8 @@ class WebView {
     operator Id() const { return view_; }
     void load(const std::string& url) const;
     void evaluate(const std::string& script) const;
+    // Also when the page has gone. While the window is hidden, it waits until it is shown.
+    void after_next_drawing(std::function<void()> then) const;
 
   private:
     static Id delegate_class();

@@ -99,9 +99,10 @@ class Window final : public shell::HostWindow {
         if (definition_.overlay_buttons) place_window_buttons(window_, *definition_.overlay_buttons);
     }
 
-    // A transparent window's shadow has the shape of what was painted when it was last worked out.
+    // A transparent window's shadow has the shape of what was painted when it was last worked out, so that waits
+    // until the page has drawn at the window's new size.
     void renew_shadow() const {
-        if (definition_.transparent) tell<"invalidateShadow">(window_);
+        if (definition_.transparent) view_.after_next_drawing([window = window_] { tell<"invalidateShadow">(window); });
     }
 
     const shell::WindowDefinition definition_;
