@@ -50,8 +50,8 @@ class Host : public shell::Host {
 
     Result<std::unique_ptr<shell::HostWindow>> create_window(const shell::WindowDefinition& definition,
                                                              const std::string& page_script) override {
-        latest_view_ = make_web_view(web_context_.get(), latest_view_, definition, page_script, *listener_);
-        return make_window(definition, latest_view_, *menu_, *listener_);
+        return make_window(definition, make_web_view(web_context_.get(), definition, page_script, *listener_), *menu_,
+                           *listener_);
     }
 
     shell::Screen screen_at(shell::Point point) override {
@@ -92,7 +92,6 @@ class Host : public shell::Host {
     const shell::HostSettings settings_;
     shell::HostListener* listener_ = nullptr;
     Owned<WebKitWebContext> web_context_;
-    WebKitWebView* latest_view_ = nullptr;
     std::optional<AppMenu> menu_;
     std::optional<Notifications> notifications_;
     Owned<GtkStatusIcon> tray_icon_;

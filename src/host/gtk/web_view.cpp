@@ -93,12 +93,11 @@ void set_background(WebKitWebView* view, const shell::WindowDefinition& definiti
 
 }  // namespace
 
-WebKitWebView* make_web_view(WebKitWebContext* context, WebKitWebView* sibling,
-                             const shell::WindowDefinition& definition, const std::string& page_script,
-                             shell::HostListener& listener) {
+WebKitWebView* make_web_view(WebKitWebContext* context, const shell::WindowDefinition& definition,
+                             const std::string& page_script, shell::HostListener& listener) {
     const Owned<WebKitUserContentManager> content(webkit_user_content_manager_new());
-    auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", sibling ? nullptr : context,
-                                              "related-view", sibling, "user-content-manager", content.get(), nullptr));
+    auto* view = WEBKIT_WEB_VIEW(
+        g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", content.get(), nullptr));
     set_background(view, definition);
     add_script(content.get(), NO_TYPING_WITH_COMMAND);
     open_bridge(view, definition.label, page_script, listener);

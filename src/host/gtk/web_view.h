@@ -8,9 +8,9 @@
 
 namespace tolvan::gtk {
 
-// An empty view that reports to the listener. It shares the web process of `sibling`, when there is one.
-WebKitWebView* make_web_view(WebKitWebContext* context, WebKitWebView* sibling,
-                             const shell::WindowDefinition& definition, const std::string& page_script,
-                             shell::HostListener& listener);
+// An empty view that reports to the listener. Each view has a web process of its own, so that two pages load side by
+// side rather than one after the other.
+WebKitWebView* make_web_view(WebKitWebContext* context, const shell::WindowDefinition& definition,
+                             const std::string& page_script, shell::HostListener& listener);
 
 }  // namespace tolvan::gtk
