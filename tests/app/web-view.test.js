@@ -99,3 +99,21 @@ test("the web views", async (t) => {
     assert.deepEqual(await main.evaluate("({ ...localStorage })"), { kept: "early", late: "too" });
   });
 });
+
+test("a new page set is read afresh in both windows, once neither is on screen", async (t) => {
+  const app = await startApp(t, {
+    files: { ...PLAIN_PAGES, "app/extra.js": "export default 1" },
+    args: ["--background"],
+    env: { SLEEPS_DIVIDED_BY: "30" },
+    desktop: { notifications: false },
+  });
+  const pages = [app.main, app.panel];
+  const imported = (page) => page.evaluate("import('/extra.js').then((module) => module.default)");
+  assert.deepEqual(await Promise.all(pages.map(imported)), [1, 1]);
+
+  await Promise.all(pages.map((page) => page.evaluate("window.isOld = true")));
+  app.put("app/extra.js", "export default 2");
+  app.put("app/version", "2");
+  await Promise.all(pages.map((page) => page.waitFor("!window.isOld && document.querySelector('input')")));
+  assert.deepEqual(await Promise.all(pages.map(imported)), [2, 2]);
+});

@@ -32,8 +32,9 @@ WebKitWebsiteDataManager* new_storage(const std::optional<Path>& data_directory)
 Owned<WebKitWebContext> make_web_context(const std::optional<Path>& data_directory, shell::HostListener& listener) {
     const Owned<WebKitWebsiteDataManager> storage(new_storage(data_directory));
     Owned<WebKitWebContext> context(webkit_web_context_new_with_website_data_manager(storage.get()));
-    // Every file comes from this process, so a cache would only cost memory and serve stale pages.
-    webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // Without a memory cache every font face is fetched and decoded again for each element that asks for it. A page
+    // set that changes underneath is taken care of where a page is loaded again.
+    webkit_web_context_set_cache_model(context.get(), WEBKIT_CACHE_MODEL_WEB_BROWSER);
     webkit_web_context_register_uri_scheme(context.get(), shell::PAGE_SCHEME, serve, &listener, nullptr);
     return context;
 }

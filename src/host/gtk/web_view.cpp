@@ -91,6 +91,32 @@ void set_background(WebKitWebView* view, const shell::WindowDefinition& definiti
     webkit_web_view_set_background_color(view, &rgba);
 }
 
+// The engine keeps the files of the pages it has shown, and would serve them to a page loaded again, even after they
+// changed. The pages never go elsewhere, so every navigation after the first is such a load.
+void use_after_clearing_cache(WebKitWebView* view, WebKitPolicyDecision* decision) {
+    WebKitWebsiteDataManager* data = webkit_web_view_get_website_data_manager(view);
+    const auto cached =
+        static_cast<WebKitWebsiteDataTypes>(WEBKIT_WEBSITE_DATA_MEMORY_CACHE | WEBKIT_WEBSITE_DATA_DISK_CACHE);
+    const std::shared_ptr<WebKitPolicyDecision> waiting(WEBKIT_POLICY_DECISION(g_object_ref(decision)), g_object_unref);
+    const auto cleared = [data, waiting](GAsyncResult* result) {
+        webkit_website_data_manager_clear_finish(data, result, nullptr);
+        webkit_policy_decision_use(waiting.get());
+    };
+    webkit_website_data_manager_clear(data, cached, 0, nullptr, complete, new Completion(cleared));
+}
+
+// True when the decision is taken here, now or once the cache is empty.
+bool decide(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+            shell::HostListener& listener) {
+    if (is_refused(decision, type, listener)) {
+        webkit_policy_decision_ignore(decision);
+        return true;
+    }
+    if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION || !webkit_web_view_get_main_resource(view)) return false;
+    use_after_clearing_cache(view, decision);
+    return true;
+}
+
 }  // namespace
 
 WebKitWebView* make_web_view(WebKitWebContext* context, const shell::WindowDefinition& definition,
@@ -103,10 +129,8 @@ WebKitWebView* make_web_view(WebKitWebContext* context, const shell::WindowDefin
     open_bridge(view, definition.label, page_script, listener);
 
     connect(view, "decide-policy",
-            [&listener](WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
-                const bool refused = is_refused(decision, type, listener);
-                if (refused) webkit_policy_decision_ignore(decision);
-                return refused;
+            [&listener](WebKitWebView* shown, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
+                return decide(shown, decision, type, listener);
             });
     connect(view, "context-menu", refuse_browser_menu);
     connect(view, "web-process-terminated",
