@@ -11,7 +11,8 @@ import { inLocaleOrder, plain, shortened } from "./text.js";
 /** Far more than a row can show. The rest of a long message would only slow every drawing. */
 const PREVIEW_MAX = 160;
 const BULLET = /^\s*[-•*]\s+/;
-const englishList = new Intl.ListFormat("en");
+/** @type {Intl.ListFormat | undefined} */
+let englishList;
 
 /** @param {string | null | undefined} id */
 export function currentByID(id) {
@@ -56,7 +57,10 @@ export function others(current) {
  * @param {Current} current
  */
 export function peopleLine(current) {
-  const listed = (/** @type {Member[]} */ people) => englishList.format(people.map(firstName));
+  // Made when first needed: a list format is slow to make.
+  englishList ??= new Intl.ListFormat("en");
+  const list = englishList;
+  const listed = (/** @type {Member[]} */ people) => list.format(people.map(firstName));
   const joined = others(current).filter((person) => person.joined);
   const invited = others(current).filter((person) => !person.joined);
   const present = joined.length ? `You and ${listed(joined)}` : "Just you";

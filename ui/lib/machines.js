@@ -8,7 +8,18 @@ import { friendlyAgo } from "./times.js";
 
 export const stateExplanation = { working: "Working", open: "Open now", saved: "Not open" };
 
-const inNumberedOrder = new Intl.Collator(undefined, { numeric: true }).compare;
+/** @type {Intl.Collator | undefined} */
+let numbered;
+
+/**
+ * Made when first asked, as a collator is slow to make: "Mac 2" before "Mac 10".
+ * @param {string} a
+ * @param {string} b
+ */
+function inNumberedOrder(a, b) {
+  numbered ??= new Intl.Collator(undefined, { numeric: true });
+  return numbered.compare(a, b);
+}
 
 /** @param {Machine} machine */
 export function isPhone(machine) {

@@ -1,6 +1,17 @@
 // Plain text: ordering, shortening, flattening.
 
-export const inLocaleOrder = new Intl.Collator().compare;
+/** @type {Intl.Collator | undefined} */
+let collator;
+
+/**
+ * Most orders need this only to break a tie, and a collator is slow to make, so it is made when first asked.
+ * @param {string} a
+ * @param {string} b
+ */
+export function inLocaleOrder(a, b) {
+  collator ??= new Intl.Collator();
+  return collator.compare(a, b);
+}
 
 /** @param {string} text */
 export function capitalised(text) {
