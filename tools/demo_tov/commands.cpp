@@ -87,7 +87,7 @@ const std::vector<Entry> COMMANDS{
     {"unblock <email> --json", both, changes, cmd_unblock},
     {"report <email> <why> --current= --message= --json", both, reads, cmd_accept},
 
-    {"demo seed <account> --currents= --messages= --whole", nothing, changes, cmd_seed},
+    {"demo seed <account> --currents= --long= --messages= --whole", nothing, changes, cmd_seed},
     {"demo say <id> <email> <text> --agent --summary=", nothing, changes, cmd_say},
     {"demo patch <patch>", nothing, changes, cmd_patch},
     {"demo state", nothing, reads, cmd_state},

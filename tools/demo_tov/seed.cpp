@@ -48,14 +48,15 @@ void play(Account& account, Json script) {
     }
 }
 
-// The sample's newest Current over and over, with its messages numbered so that no two are the same.
-Json large_script(Json sample, std::int64_t currents, std::int64_t newest_messages) {
+// The sample's newest Current over and over, with its messages numbered so that no two are the same. The `long`
+// newest hold `long_messages` each, the others three.
+Json large_script(Json sample, std::int64_t currents, std::int64_t long_currents, std::int64_t long_messages) {
     auto pattern = sample["currents"]["pricing"];
     const auto drafts = pattern["messages"];
     pattern.erase("link_code");
     sample["currents"] = Json::object();
     for (std::int64_t n = 1; n <= currents; ++n) {
-        const auto count = n == 1 ? newest_messages : 3;
+        const auto count = n <= long_currents ? long_messages : 3;
         const auto ago = [&](std::int64_t minutes) { return "-" + std::to_string(n * 60 + minutes) + "m"; };
         pattern.update({{"name", "Project " + std::to_string(n)}, {"at", ago(count)}, {"messages", Json::array()}});
         for (std::int64_t seq = 1; seq <= count; ++seq) {
@@ -87,7 +88,8 @@ Json cmd_seed(Account& account, const Call& call) {
         play(account, Json::parse(SAMPLE_JSON));
     } else if (which == "large") {
         const auto messages = call.number("--messages").value_or(1000);
-        play(account, large_script(Json::parse(SAMPLE_JSON), call.number("--currents").value_or(500), messages));
+        play(account, large_script(Json::parse(SAMPLE_JSON), call.number("--currents").value_or(500),
+                                   call.number("--long").value_or(1), messages));
         if (call.has("--whole") && messages > account.state["page"]) account.state["page"] = messages;
     } else if (which == "signed-out") {
         account.state["signed_in"] = false;
