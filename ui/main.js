@@ -1,6 +1,7 @@
 // The main window's page: wires its events, draws it, and starts reading.
 
 import { health, isMac, listen, loginItem, recheckAgents, refresh, seedChoices, start, startLog } from "./lib.js";
+import { layOutNearTop } from "./main/feed/laid-out.js";
 import { followPane } from "./main/feed/pane.js";
 import { onClick } from "./main/frame/clicks.js";
 import { drawOnChange, drawPage, measure } from "./main/frame/draw.js";
@@ -53,6 +54,7 @@ listenToShortcuts();
 keepGuessOnInput();
 document.addEventListener("scroll", followContent, true);
 document.addEventListener("scroll", followPane, true);
+document.addEventListener("scroll", layOutNearTop, true);
 addEventListener("focus", onFocus);
 addEventListener("resize", onReflow);
 // The engine sends no "loadingdone", but each face settles its own promise when it arrives, at launch or later.

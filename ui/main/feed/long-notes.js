@@ -41,7 +41,8 @@ export function toggleExpanded(key) {
 
 /** Only the layout knows whether a folded text is really cut. All are measured before any is changed: one layout. */
 export function markClamped() {
-  const measured = findAll(".agent-text.folded").map((text) => ({
+  // A text that is not laid out has no height, and says nothing of whether it is cut.
+  const measured = findAll(".agent-text.folded:not(.kept-out *)").map((text) => ({
     text,
     cut: text.scrollHeight > text.clientHeight + 1,
   }));

@@ -6,6 +6,7 @@
 import { html } from "../../lib.js";
 import { arriving, noteArrivals } from "./arrivals.js";
 import { rallyCard } from "./card.js";
+import { runsKeptOut } from "./laid-out.js";
 import { dayLines, earlierLink, joinLine, joinsIn } from "./lines.js";
 import { message } from "./message.js";
 import { feedMode } from "./modes.js";
@@ -31,7 +32,10 @@ export function said(c, held) {
     }
   };
 
-  for (const run of mode === "all" ? held.map((m) => [m]) : rallies(held)) {
+  const runs = mode === "all" ? held.map((m) => [m]) : rallies(held);
+  const keptOut = mode === "all" ? runsKeptOut(c, runs) : 0;
+  for (const [index, run] of runs.entries()) {
+    if (index === keptOut && index > 0) items.splice(0, Infinity, html`<div class="kept-out">${items}</div>`);
     const summary = mode !== "all" && isRally(run) ? rallySummary(run) : null;
     const asCard = summary !== null || run.length > 1;
     addJoinsUpTo(run[0].at);
