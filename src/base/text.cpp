@@ -82,6 +82,13 @@ std::string_view without_trailing_slashes(std::string_view text) {
     return text;
 }
 
+std::string_view cut_between_characters(std::string_view text, size_t most) {
+    if (text.size() <= most) return text;
+    const auto continues_a_character = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    while (most > 0 && continues_a_character(most)) --most;
+    return text.substr(0, most);
+}
+
 std::vector<std::string_view> split_lines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {

@@ -14,15 +14,16 @@ constexpr size_t LONGEST_SUMMARY = 1000;
 
 // The tool's last word on standard error is its summary; the pages show it as it is.
 std::string failure_text(std::string_view standard_error) {
-    const auto words = trimmed(standard_error);
+    const auto text = lossy_utf8(standard_error);
+    const auto words = trimmed(text);
     if (words.empty()) return "tov failed";
-    const auto last_letter = static_cast<size_t>(&words.back() - standard_error.data());
-    const auto from_last_line = standard_error.substr(standard_error.rfind('\n', last_letter) + 1);
+    const auto last_letter = static_cast<size_t>(&words.back() - text.data());
+    const auto from_last_line = std::string_view(text).substr(text.rfind('\n', last_letter) + 1);
 
     constexpr std::string_view PREFIX = "tov: ";
-    auto summary = split_lines(from_last_line.substr(0, LONGEST_SUMMARY)).front();
+    auto summary = split_lines(from_last_line).front();
     while (summary.starts_with(PREFIX)) summary.remove_prefix(PREFIX.size());
-    return lossy_utf8(summary);
+    return std::string(cut_between_characters(summary, LONGEST_SUMMARY));
 }
 
 }  // namespace
