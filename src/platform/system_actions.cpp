@@ -14,6 +14,14 @@ std::optional<Child> start_first_of(const std::vector<Command>& candidates, Stre
     return std::nullopt;
 }
 
+// A chooser ends its answer with a line end, and macOS a folder with "/". A folder's own name may end in a blank, and
+// the root folder is nothing but "/".
+std::string_view chosen_folder(std::string_view answer) {
+    if (answer.ends_with('\n')) answer.remove_suffix(answer.ends_with("\r\n") ? 2 : 1);
+    while (answer.size() > 1 && answer.ends_with('/')) answer.remove_suffix(1);
+    return answer;
+}
+
 }  // namespace
 
 std::optional<std::string> pick_folder(const std::string& prompt) {
@@ -21,7 +29,7 @@ std::optional<std::string> pick_folder(const std::string& prompt) {
     if (!chooser) return std::nullopt;
     const auto ended = chooser->wait();
     if (!output_succeeded(ended)) return std::nullopt;
-    auto folder = lossy_utf8(without_trailing_slashes(trimmed(ended->standard_output)));
+    auto folder = lossy_utf8(chosen_folder(ended->standard_output));
     if (folder.empty()) return std::nullopt;
     return folder;
 }

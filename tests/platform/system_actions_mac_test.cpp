@@ -12,7 +12,9 @@ using MacActions = Sandbox;
 TEST_F(MacActions, ChooserAnswersAFolderOrNothing) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"echo '/Users/a/My Projects/'", "/Users/a/My Projects"},
-        {"echo /", std::nullopt},
+        {"echo '/Users/a/Ends in a blank /'", "/Users/a/Ends in a blank "},
+        {"echo /", "/"},
+        {"echo", std::nullopt},
         {"echo /Users/a/; exit 1", std::nullopt},
     };
     for (const auto& [body, folder] : cases) {
