@@ -73,8 +73,10 @@ bool relocate_bundle(const Path& bundle) {
     if (path_exists(for_this_person)) targets = {for_this_person};
     for (const auto& target : targets) {
         if (!install_at(target, bundle, *identifier)) continue;
-        if (!start_child({system_paths().shell, {"-c", RELAUNCH_SCRIPT, target}})) report_install_failure("reopen");
-        return true;
+        if (start_child({system_paths().shell, {"-c", RELAUNCH_SCRIPT, target}})) return true;
+        // Ending now would leave the person with nothing running. The copy is good for the next start.
+        report_install_failure("reopen");
+        return false;
     }
     report_install_failure("copy");
     return false;

@@ -130,9 +130,9 @@ TEST_F(Relocation, ALinkAtTheTargetIsReplacedWithoutWhatItPointsTo) {
     EXPECT_EQ(version_at(elsewhere), "old");
 }
 
-TEST_F(Relocation, TheCopyStandsWhenTheRelaunchCannotStart) {
+TEST_F(Relocation, TheCopyStandsAndWeGoOnWhenTheRelaunchCannotStart) {
     system_paths().shell = root / "missing";
-    EXPECT_TRUE(relocate_bundle(download));
+    EXPECT_FALSE(relocate_bundle(download));
     EXPECT_EQ(version_at(for_everyone), "new");
     EXPECT_THAT(failures, ElementsAre("reopen"));
 }
