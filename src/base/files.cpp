@@ -1,6 +1,9 @@
 #include "base/files.h"
 
 #include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "base/descriptor.h"
 #include "base/text.h"
@@ -62,6 +65,8 @@ bool rename_path(const Path& from, const Path& to) {
     std::filesystem::rename(from, to, error);
     return !error;
 }
+
+bool remove_file(const Path& path) { return is_sound(path) && (::unlink(path.c_str()) == 0 || errno == ENOENT); }
 
 bool remove_path(const Path& path) {
     if (!is_sound(path)) return false;

@@ -26,6 +26,8 @@ bool append_file(const Path& path, std::string_view bytes);
 bool make_directories(const Path& path);
 // Replaces a file at `to`.
 bool rename_path(const Path& from, const Path& to);
+// A file or a symbolic link, never a folder. True when nothing is left.
+bool remove_file(const Path& path);
 // A folder goes with everything in it; a symbolic link goes without its target. True when nothing is left.
 bool remove_path(const Path& path);
 

@@ -30,7 +30,7 @@ TEST_F(Files, APathWithANulNamesNothing) {
     const auto file = put(root / "file", "kept");
     const Path with_nul = file.native() + "\0.other"s;
     EXPECT_FALSE(path_exists(with_nul) || read_file(with_nul) || write_file(with_nul, "") || remove_path(with_nul) ||
-                 rename_path(with_nul, root / "moved"));
+                 remove_file(with_nul) || rename_path(with_nul, root / "moved"));
     EXPECT_EQ(read_file(file), "kept");
 }
 
@@ -40,6 +40,15 @@ TEST_F(Files, RemovingALinkSparesItsTarget) {
     EXPECT_TRUE(remove_path(root / "link"));
     EXPECT_FALSE(path_exists(root / "link"));
     EXPECT_TRUE(is_file(file));
+}
+
+TEST_F(Files, RemovingAFileLeavesAFolderAlone) {
+    const auto file = put(root / "folder" / "file", "");
+    std::filesystem::create_symlink(root / "folder", root / "link");
+    EXPECT_TRUE(remove_file(root / "link") && remove_file(root / "missing"));
+    EXPECT_FALSE(remove_file(root / "folder"));
+    EXPECT_TRUE(is_file(file));
+    EXPECT_TRUE(remove_file(file) && !path_exists(file));
 }
 
 }  // namespace
