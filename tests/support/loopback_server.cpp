@@ -65,11 +65,26 @@ std::vector<HttpRequest> LoopbackServer::requests() const {
 
 void LoopbackServer::serve(const Descriptor& connection) {
     auto request = read_request(connection);
-    const std::lock_guard lock(lock_);
-    requests_.push_back(std::move(request));
-    const auto location = response_.location.empty() ? "" : "Location: " + response_.location + "\r\n";
-    connection.write_all("HTTP/1.1 " + std::to_string(response_.status) + " \r\nConnection: close\r\n" + location +
-                         "Content-Length: " + std::to_string(response_.body.size()) + "\r\n\r\n" + response_.body);
+    HttpResponse response;
+    {
+        const std::lock_guard lock(lock_);
+        requests_.push_back(std::move(request));
+        response = response_;
+    }
+    if (response.silent) {
+        std::array<pollfd, 2> waits{{{connection.number(), POLLIN, 0}, {stop_.read_end.number(), POLLIN, 0}}};
+        ::poll(waits.data(), waits.size(), -1);
+        return;
+    }
+    const auto location = response.location.empty() ? "" : "Location: " + response.location + "\r\n";
+    connection.write_all("HTTP/1.1 " + std::to_string(response.status) + " \r\nConnection: close\r\n" + location +
+                         "Content-Length: " + std::to_string(response.body.size()) + "\r\n\r\n");
+    std::string_view body = response.body;
+    const size_t piece = response.piece == 0 ? body.size() : response.piece;
+    while (!body.empty() && connection.write_all(body.substr(0, piece))) {
+        body.remove_prefix(std::min(piece, body.size()));
+        std::this_thread::sleep_for(response.pause);
+    }
 }
 
 }  // namespace tolvan::test

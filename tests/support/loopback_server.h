@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -20,6 +21,11 @@ struct HttpResponse {
     int status = 200;
     std::string body;
     std::string location;
+    // The body in pieces of this size with a pause after each, as a slow line brings it; at once when zero.
+    size_t piece = 0;
+    std::chrono::milliseconds pause{0};
+    // Takes the request and then says nothing, until the other end gives up or the server ends.
+    bool silent = false;
 };
 
 // Just enough HTTP for the real curl, one request at a time, on a free port of this computer.

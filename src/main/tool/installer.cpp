@@ -39,14 +39,42 @@ bool runs(const Path& program, const Arguments& arguments) {
     return output_succeeded(run_to_end(quiet({program, arguments})));
 }
 
+std::string seconds(std::chrono::seconds duration) { return std::to_string(duration.count()); }
+
 bool download(const std::string& url, const Path& file) {
     // The curl of a run that was killed may still be writing to the old file.
-    remove_path(file);
-    return is_trusted_source(url) &&
-           runs(system_paths().curl, {"-fsSL", "--retry", "2", "--proto-redir", "=https", "-o", file, url});
+    remove_file(file);
+    if (!is_trusted_source(url)) return false;
+    const auto& limits = download_limits();
+    return runs(system_paths().curl,
+                {"-fsSL", "--retry", "2", "--retry-max-time", seconds(limits.stalled), "--connect-timeout",
+                 seconds(limits.connect), "--speed-limit", std::to_string(limits.least_speed), "--speed-time",
+                 seconds(limits.stalled), "--proto-redir", "=https", "-o", file, url});
 }
 
 void record_failure(const char* step) { record_signal("app_tov_unusable", {{"step", step}}); }
+
+// Lies beside the tool while its "install" runs, so that a run cut short by a kill is noticed and made again.
+Path set_up_marker(const Path& folder) { return folder / "tov.installing"; }
+
+void set_up(const Path& installed) {
+    // The application can use the tool even when its own set-up fails.
+    if (!runs(installed, {"install"})) record_failure("path");
+    remove_file(set_up_marker(installed.parent_path()));
+}
+
+// A set-up that was cut short is owed. It is made under the download's lock, so that only one caller makes it.
+void finish_interrupted_set_up() {
+    const auto folder = tov_bin_dir();
+    if (!path_exists(set_up_marker(folder))) return;
+    const std::lock_guard lock(LAST_FETCH.lock);
+    if (!path_exists(set_up_marker(folder))) return;
+    if (is_file(folder / "tov")) {
+        set_up(folder / "tov");
+    } else {
+        remove_file(set_up_marker(folder));
+    }
+}
 
 std::optional<Path> fetch_tov() {
     const auto folder = tov_bin_dir();
@@ -54,7 +82,7 @@ std::optional<Path> fetch_tov() {
 
     const auto temporary = folder / "tov.download";
     const auto give_up = [&](const char* step) {
-        remove_path(temporary);
+        remove_file(temporary);
         record_failure(step);
         return std::nullopt;
     };
@@ -62,12 +90,13 @@ std::optional<Path> fetch_tov() {
     if (!make_executable(temporary) || !runs(temporary, {"--version"})) return give_up("run");
 
     auto installed = folder / "tov";
+    write_file(set_up_marker(folder), "");
     if (!rename_path(temporary, installed)) {
+        remove_file(set_up_marker(folder));
         record_failure("install");
         return std::nullopt;
     }
-    // The application can use the tool even when its own set-up fails.
-    if (!runs(installed, {"install"})) record_failure("path");
+    set_up(installed);
     // Signals have had nobody to take them until now.
     signal_flush_thread();
     return installed;
@@ -76,7 +105,10 @@ std::optional<Path> fetch_tov() {
 }  // namespace
 
 std::optional<Path> find_or_fetch_tov() {
-    if (auto found = find_tov()) return found;
+    if (auto found = find_tov()) {
+        finish_interrupted_set_up();
+        return found;
+    }
     const std::lock_guard lock(LAST_FETCH.lock);
     // Whoever held the lock may have installed it.
     if (auto found = find_tov()) return found;
@@ -85,6 +117,11 @@ std::optional<Path> find_or_fetch_tov() {
     if (LAST_FETCH.began && now - *LAST_FETCH.began < BETWEEN_ATTEMPTS) return std::nullopt;
     LAST_FETCH.began = now;
     return fetch_tov();
+}
+
+DownloadLimits& download_limits() {
+    static DownloadLimits limits;
+    return limits;
 }
 
 bool is_trusted_source(std::string_view url) {

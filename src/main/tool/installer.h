@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string_view>
 
@@ -13,5 +14,18 @@ std::optional<Path> find_or_fetch_tov();
 
 // The download is run and carries no signature, so only the way it comes can vouch for it: TLS, or this computer.
 bool is_trusted_source(std::string_view url);
+
+// Everyone who needs the tool waits for its download, so a site that stops answering must not hold them for ever. A
+// slow download is fine for as long as it keeps moving.
+struct DownloadLimits {
+    std::chrono::seconds connect{15};
+    // Fewer bytes a second than this, for as long as `stalled`, end the attempt. A retry begins only within `stalled`
+    // of the start, so that a stall is never waited out twice.
+    int least_speed = 1000;
+    std::chrono::seconds stalled{20};
+};
+
+// Only a test changes these, and before it starts any thread.
+DownloadLimits& download_limits();
 
 }  // namespace tolvan

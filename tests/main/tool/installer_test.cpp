@@ -26,7 +26,13 @@ class Installer : public Sandbox {
         deliver_signals_through({.find = find_tov, .command = tov_command});
     }
 
-    void offer_tool(std::string_view body) { server.answer_with({.body = *read_file(stand_in(root / "tov", body))}); }
+    void offer_tool(std::string_view body, HttpResponse how = {}) {
+        how.body = *read_file(stand_in(root / "tov", body));
+        server.answer_with(how);
+    }
+
+    // Quick to give up, for a test that waits for it.
+    static void impatient() { download_limits() = {.connect = 1s, .least_speed = 1000, .stalled = 1s}; }
 
     void expect_failure_at(const std::string& step) {
         EXPECT_EQ(run_tov({"status"}), std::unexpected("tov isn't installed."));
@@ -43,6 +49,7 @@ class Installer : public Sandbox {
     LoopbackServer server{{.status = 404}};
     const Path installed = home / ".local/bin/tov";
     const Path temporary = home / ".local/bin/tov.download";
+    const Path marker = home / ".local/bin/tov.installing";
 };
 
 TEST_F(Installer, OneDownloadServesEveryCallerAndTheWaitingSignals) {
@@ -81,10 +88,52 @@ TEST_F(Installer, AFailedDownloadIsNotRepeatedForAMinute) {
     }));
 }
 
+TEST_F(Installer, ASiteThatStopsAnsweringIsGivenUpForAllWhoWait) {
+    impatient();
+    server.answer_with({.silent = true});
+    std::thread waiting([] { EXPECT_EQ(run_tov({"status"}), std::unexpected("tov isn't installed.")); });
+    expect_failure_at("download");
+    waiting.join();
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(path_exists(temporary));
+
+    offer_tool("");
+    clock.advance(1min);
+    EXPECT_EQ(find_or_fetch_tov(), installed);
+}
+
+TEST_F(Installer, ASlowDownloadIsWaitedForWhileItKeepsMoving) {
+    impatient();
+    offer_tool("# " + std::string(8000, '.'), {.piece = 500, .pause = 100ms});
+    EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(Installer, ASetUpThatWasCutShortIsMadeAgain) {
+    offer_tool(R"([ "$1" != install ] || ls "$0.installing" >> "$HOME/marked")");
+    EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_EQ(read_file(home / "marked"), marker.native() + "\n");
+    EXPECT_FALSE(path_exists(marker));
+
+    // As a kill during "install" leaves it.
+    put(marker, "");
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_THAT(runs_of("tov"), ElementsAre(Arguments{"--version"}, Arguments{"install"}, Arguments{"status"},
+                                            Arguments{"install"}, Arguments{"status"}, Arguments{"status"}));
+    EXPECT_FALSE(path_exists(marker));
+}
+
 TEST_F(Installer, ADownloadThatDoesNotRunIsDeleted) {
     offer_tool("exit 1");
     expect_failure_at("run");
     EXPECT_FALSE(path_exists(temporary));
+}
+
+TEST_F(Installer, AFolderWhereTheDownloadGoesIsNotEmptied) {
+    offer_tool("");
+    put(temporary / "kept", "");
+    expect_failure_at("download");
+    EXPECT_TRUE(is_file(temporary / "kept"));
 }
 
 TEST_F(Installer, ADownloadThatCannotBeMovedIsLeft) {
@@ -115,8 +164,10 @@ TEST_F(Installer, CurlIsStartedOnlyForATrustedSource) {
         expect_failure_at("download");
         clock.advance(1min);
     }
-    EXPECT_THAT(runs_of("curl"), ElementsAre(Arguments{"-fsSL", "--retry", "2", "--proto-redir", "=https", "-o",
-                                                       temporary, "https://site.example/download/tov-macos"}));
+    EXPECT_THAT(runs_of("curl"),
+                ElementsAre(Arguments{"-fsSL", "--retry", "2", "--retry-max-time", "20", "--connect-timeout", "15",
+                                      "--speed-limit", "1000", "--speed-time", "20", "--proto-redir", "=https", "-o",
+                                      temporary, "https://site.example/download/tov-macos"}));
 }
 
 TEST(TrustedSource, IsTlsOrThisComputer) {
