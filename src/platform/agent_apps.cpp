@@ -1,7 +1,7 @@
 #include "platform/agent_apps.h"
 
 #include "base/system_paths.h"
-#include "platform/tov_home.h"
+#include "platform/home_folder.h"
 
 namespace tolvan {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/install_places.h"
 
 #include "base/this_process.h"
-#include "platform/tov_home.h"
+#include "platform/home_folder.h"
 
 namespace tolvan {
 

@@ -8,9 +8,9 @@
 #include "base/this_process.h"
 #include "platform/bundle.h"
 #include "platform/bundle_copy.h"
+#include "platform/home_folder.h"
 #include "platform/install_failure.h"
 #include "platform/install_places.h"
-#include "platform/tov_home.h"
 
 namespace tolvan {
 namespace {

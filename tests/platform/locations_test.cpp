@@ -2,6 +2,7 @@
 #include "platform/agent_apps.h"
 #include "platform/bundle.h"
 #include "platform/disk_images.h"
+#include "platform/home_folder.h"
 #include "platform/tov_home.h"
 #include "support/sandbox.h"
 
@@ -20,6 +21,19 @@ TEST_F(Locations, DataDirectoryIsTakenAsItIsGiven) {
     EXPECT_EQ(tov_home(), home / ".tov");
     ::unsetenv("HOME");
     EXPECT_EQ(tov_home(), ".tov");
+}
+
+TEST_F(Locations, OnlyTheToolsHomeFallsBackToTheProfile) {
+    const struct {
+        const char* variable;
+        Path ours, tools;
+    } cases[] = {{"/h", "/h", "/h"}, {"", "", ""}, {nullptr, "", "/profile"}};
+    ::setenv("USERPROFILE", "/profile", 1);
+    for (const auto& [variable, ours, tools] : cases) {
+        variable ? ::setenv("HOME", variable, 1) : ::unsetenv("HOME");
+        EXPECT_EQ(home_folder(), ours);
+        EXPECT_EQ(tool_home_folder(), tools);
+    }
 }
 
 TEST_F(Locations, BundleIdentifierNeedsAnAnswerAndSuccess) {

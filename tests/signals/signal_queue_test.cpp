@@ -3,7 +3,7 @@
 #include <set>
 #include <thread>
 
-#include "platform/tov_home.h"
+#include "platform/home_folder.h"
 #include "support/fake_clock.h"
 #include "support/sandbox.h"
 

@@ -1,8 +1,8 @@
 #include "main/bridge/small_commands.h"
 
 #include "base/text.h"
-#include "main/tool/locator.h"
 #include "main/windows/title.h"
+#include "platform/home_folder.h"
 #include "platform/system_actions.h"
 #include "platform/tov_home.h"
 #include "signals/installation.h"
@@ -14,7 +14,7 @@ namespace tolvan {
 Json cmd_env_info(const shell::App& app) {
     const auto lab = lab_mode();
     return {{"os", "macos"},
-            {"home", lossy_utf8(home_or_profile().native())},
+            {"home", lossy_utf8(tool_home_folder().native())},
             {"lab", lab ? Json(*lab) : Json()},
             {"install", install_id(app)},
             {"relay", relay_base(read_config())},

@@ -4,6 +4,7 @@
 
 #include "base/environment.h"
 #include "base/system_paths.h"
+#include "platform/home_folder.h"
 
 namespace tolvan {
 namespace {
@@ -12,9 +13,7 @@ std::vector<Path> tool_folders() { return {tov_bin_dir(), system_paths().homebre
 
 }  // namespace
 
-Path home_or_profile() { return env_bytes("HOME").value_or(env_bytes("USERPROFILE").value_or("")); }
-
-Path tov_bin_dir() { return home_or_profile() / ".local" / "bin"; }
+Path tov_bin_dir() { return tool_home_folder() / ".local" / "bin"; }
 
 std::optional<Path> find_tov() {
     // Without a folder before it, a bare name would be found here and then started from the search path.

@@ -8,9 +8,6 @@
 // Where the tool is. Nothing is remembered, so a tool that comes or goes by other means is noticed.
 namespace tolvan {
 
-// HOME, or USERPROFILE when that is not set, or the empty path.
-Path home_or_profile();
-
 // Where the application installs the tool.
 Path tov_bin_dir();
 
