@@ -11,9 +11,6 @@ namespace tolvan {
 // The tool's `config.json` as it is now; none when it is missing or not JSON.
 std::optional<Json> read_config();
 
-// The service's site: TOLVAN_BASE, or the one that was built in.
-std::string site_base();
-
 // TOV_RELAY, or the configuration's choice, or the site.
 std::string relay_base(const std::optional<Json>& config);
 

@@ -9,8 +9,8 @@
 #include "base/system_paths.h"
 #include "main/tool/locator.h"
 #include "platform/agent_environment.h"
+#include "platform/service_site.h"
 #include "platform/system_actions.h"
-#include "signals/relay.h"
 #include "signals/signal_queue.h"
 
 namespace tolvan {
