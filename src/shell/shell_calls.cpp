@@ -50,6 +50,12 @@ constexpr auto PROVIDED = std::to_array<ShellCall>({
 
 bool is_shell_call(const PageCall& call) { return call.command.starts_with("plugin:"); }
 
+std::vector<std::string_view> provided_shell_calls() {
+    std::vector<std::string_view> names(PROVIDED.size());
+    std::ranges::transform(PROVIDED, names.begin(), &ShellCall::name);
+    return names;
+}
+
 Answer answer_shell_call(App& app, std::string_view label, const PageCall& call) {
     auto* const window = app.window(label);
     if (!window || !is_allowed(app.context().permissions, call.command, label)) {

@@ -1,6 +1,8 @@
 #include <future>
 
 #include "shell/blocking_pool.h"
+#include "shell/permissions.h"
+#include "shell/shell_calls.h"
 #include "support/shell_fixture.h"
 
 namespace tolvan::test {
@@ -83,6 +85,16 @@ TEST_F(PageCalls, ThePermissionTableDecidesOnShellCalls) {
         EXPECT_THAT(refusal(message_for(closed)), StartsWith("not allowed"));
     }
     EXPECT_THAT(refusal(message_for("plugin:app|version", nullptr, "other")), StartsWith("not allowed"));
+}
+
+TEST_F(PageCalls, EveryCallThatTheShellCarriesOutIsOpenToBothPages) {
+    const auto provided = shell::provided_shell_calls();
+    EXPECT_EQ(provided.size(), 5);
+    for (const auto name : provided) {
+        EXPECT_TRUE(shell::is_allowed(app.context().permissions, name, "main") &&
+                    shell::is_allowed(app.context().permissions, name, "panel"))
+            << name;
+    }
 }
 
 TEST_F(PageCalls, EventsReachThePagesThatListen) {
