@@ -21,6 +21,11 @@ test("a message's light formatting", async (t) => {
     ["Https://a.io/?b&", link("https://a.io/?b&#38;", "Https://a.io/?b&#38;")],
     ["a.io and/or me@a.io/b -a.io/b a..io/b 1.2/3 www...", "a.io and/or me@a.io/b -a.io/b a..io/b 1.2/3 www..."],
     ["`https://a.io`", "<code>https://a.io</code>"],
+    [
+      "bücher.de/angebote (Göteborg.se/evenemang) Köln.de/x.",
+      `${link("https://bücher.de/angebote", "bücher.de/angebote")} (${link("https://Göteborg.se/evenemang", "Göteborg.se/evenemang")}) ${link("https://Köln.de/x", "Köln.de/x")}.`,
+    ],
+    ["naïve*ly* café_au_ lait _é_", "naïve*ly* café_au_ lait <em>é</em>"],
     ["[x] [_a_](https://a.io/b) [c](javascript:d)", `[x] ${link("https://a.io/b", "_a_")} [c](javascript:d)`],
     ["[a](http://b [c](http://d)", `[a](${link("http://b")} ${link("http://d", "c")}`],
     ["[ask @Mia `now`](https://a.io)", link("https://a.io", `ask ${MIA_PILL} <code>now</code>`)],

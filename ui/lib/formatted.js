@@ -6,6 +6,7 @@ import { mentionLabel, replaceMentions } from "./mentions.js";
 import { model } from "./model.js";
 import { isMe } from "./names.js";
 import { remembering } from "./remembering.js";
+import { WORD_CHARACTER } from "./text.js";
 
 /** @import { Markup } from "./html.js" */
 /** @import { Link } from "./links.js" */
@@ -21,8 +22,8 @@ const CODE = /`([^`\n]+)`/g;
 /** @type {[RegExp, string][]} */
 const EMPHASES = [
   [/\*\*([^*\n]+)\*\*/g, "<strong>$1</strong>"],
-  [/(^|[^*\w])\*([^*\n]+)\*(?!\w)/g, "$1<em>$2</em>"],
-  [/(^|\W)_([^_\n]+)_(?!\w)/g, "$1<em>$2</em>"],
+  [new RegExp(`(^|[^*${WORD_CHARACTER}])\\*([^*\\n]+)\\*(?![${WORD_CHARACTER}])`, "gu"), "$1<em>$2</em>"],
+  [new RegExp(`(^|[^${WORD_CHARACTER}])_([^_\\n]+)_(?![${WORD_CHARACTER}])`, "gu"), "$1<em>$2</em>"],
 ];
 
 /**

@@ -1,6 +1,8 @@
 // Finds the links in a text. Anyone in a Current can write any text, so these are scanners that look at each character
 // a fixed number of times; one expression for a whole link would freeze the window on a row of brackets.
 
+import { WORD_CHARACTER } from "./text.js";
+
 /** @typedef {{from: number, to: number, label: string, target: string}} Link */
 
 /** The signs around a piece that is already markup. An address ends where one begins. */
@@ -10,7 +12,11 @@ export const CLOSE = "\u0002";
 const LABEL = /\[([^\]\n]*)(?:\]\((https?:\/\/))?/g;
 const TARGET_END = new RegExp(`[\\s)${OPEN}]`, "g");
 
-const BARE_START = /(^|[^\w@./:-])(?:(https?:\/\/|www\.)|([a-z0-9.-]+)\/)/gi;
+// Letters and digits of any script, so that no part of a word is taken for a domain of its own.
+const BARE_START = new RegExp(
+  `(^|[^${WORD_CHARACTER}@./:-])(?:(https?:\\/\\/|www\\.)|([\\p{L}\\p{M}\\p{N}.-]+)\\/)`,
+  "giu",
+);
 const BARE_END = new RegExp(`[\\s${OPEN}]`, "g");
 const SENTENCE_END = `"'>.,;:!?’”…*_`;
 
@@ -64,9 +70,14 @@ export function* bareLinks(text) {
   }
 }
 
+const LABEL_OF_DOMAIN = /^[\p{L}\p{N}](?:[\p{L}\p{M}\p{N}-]*[\p{L}\p{M}\p{N}])?$/u;
+const TOP_LEVEL = /^\p{L}[\p{L}\p{M}]+$/u;
+
 /** @param {string} name Letters, digits, dots and hyphens. */
 function isDomain(name) {
-  return /\.[a-z]{2,}$/i.test(name) && !/^[.-]|\.[.-]|-\./.test(name);
+  const labels = name.split(".");
+  const top = labels.pop() ?? "";
+  return labels.length > 0 && TOP_LEVEL.test(top) && labels.every((label) => LABEL_OF_DOMAIN.test(label));
 }
 
 /**

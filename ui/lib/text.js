@@ -13,6 +13,9 @@ export function inLocaleOrder(a, b) {
   return collator.compare(a, b);
 }
 
+/** What a word is made of, in any script: for a class of a regular expression with the flag "u". */
+export const WORD_CHARACTER = String.raw`\p{L}\p{M}\p{N}\p{Pc}`;
+
 /** @param {string} text */
 export function capitalised(text) {
   return text.charAt(0).toUpperCase() + text.slice(1);
