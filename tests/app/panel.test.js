@@ -82,6 +82,9 @@ test("the panel", async (t) => {
       "Studio iMac": "macstudio",
       "Work PC": "pc",
       ThinkPad: "desktopcomputer",
+      "Gemini iMac": "desktopcomputer",
+      "Mias-MacBook-Pro": "laptopcomputer",
+      "Atelier-Studio2": "macstudio",
     };
     const picked = await panel.evaluate(
       async (names) => names.map((await import("/ui.js")).computerIcon),

@@ -76,13 +76,16 @@ export function icon(name, size = 14) {
     style="--s:${size}px;-webkit-mask-image:url(${image});mask-image:url(${image})"></span>`;
 }
 
+/** @param {string} words Alternatives, each only as a word of its own: "Gemini" holds no "mini". */
+const wholeWord = (words) => new RegExp(`(?<![\\p{L}\\p{M}])(?:${words})(?![\\p{L}\\p{M}])`, "u");
+
 const COMPUTERS = [
-  { named: /iphone|ipad|android/, symbol: "iphone" },
-  { named: /macbook|laptop/, symbol: "laptopcomputer" },
-  { named: /mini/, symbol: "macmini" },
-  { named: /studio/, symbol: "macstudio" },
-  { named: /imac/, symbol: "desktopcomputer" },
-  { named: /linux|pc|windows/, symbol: "pc" },
+  { named: wholeWord("iphone|ipad|android"), symbol: "iphone" },
+  { named: wholeWord("macbook|laptop"), symbol: "laptopcomputer" },
+  { named: wholeWord("mini"), symbol: "macmini" },
+  { named: wholeWord("studio"), symbol: "macstudio" },
+  { named: wholeWord("imac"), symbol: "desktopcomputer" },
+  { named: wholeWord("linux|pc|windows"), symbol: "pc" },
 ];
 
 /**
