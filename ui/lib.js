@@ -19,6 +19,7 @@ export {
 export { emailsIn, peopleMatching, withAddress } from "./lib/addresses.js";
 export { defaultSeed, inAppOnly, placesFor, seedChoices, usualSeed, vendorName } from "./lib/agents.js";
 export { commandLine } from "./lib/command-line.js";
+export { nameFrom } from "./lib/current-name.js";
 export { currentByID, isOwner, lastAt, others, peopleLine, preview, sortedCurrents, unread } from "./lib/currents.js";
 export { formatted } from "./lib/formatted.js";
 export { health, showSettingUp } from "./lib/health.js";

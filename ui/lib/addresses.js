@@ -5,14 +5,35 @@ import { isMe, nameOf } from "./names.js";
 import { inLocaleOrder } from "./text.js";
 
 const SEPARATOR = /[\s,;]/;
+const WORD = /[^\s,;]+/g;
+/** What a sentence puts around a word, which no address begins or ends with. */
+const OPENING = /^[([{<"'“‘«‹*]+/;
+const CLOSING = `)]}>"'”’»›*.:!?…`;
 const MOST_SUGGESTIONS = 5;
+
+/** @typedef {{from: number, to: number, address: string}} Found An address as it was typed, and where. */
+
+/**
+ * Every address in a text, as a whole word however it is spelt: "jürgen@…" and "sean.o'brien@…" are not cut short.
+ * @param {string} text
+ * @returns {Generator<Found>}
+ */
+export function* addressesIn(text) {
+  for (const { 0: word, index } of text.matchAll(WORD)) {
+    const opening = OPENING.exec(word)?.[0].length ?? 0;
+    let end = word.length;
+    while (end > opening && CLOSING.includes(word[end - 1])) end--;
+    const address = word.slice(opening, end);
+    if (isAddress(address)) yield { from: index + opening, to: index + opening + address.length, address };
+  }
+}
 
 /**
  * The distinct addresses in a text, in lower case.
  * @param {string} text
  */
 export function emailsIn(text) {
-  return [...new Set(text.toLowerCase().split(SEPARATOR).filter(isAddress))];
+  return [...new Set(Array.from(addressesIn(text), ({ address }) => address.toLowerCase()))];
 }
 
 /** @param {string} word */

@@ -1,29 +1,56 @@
 // A Current's name, made from a sentence that someone typed.
 
-const EMAIL = /[\w.%+-]+@[a-z\d.-]+\.[a-z]{2,}/gi;
-const BRACKETED_EMAIL = new RegExp(String.raw`\s*\(\s*${EMAIL.source}\s*\)`, "gi");
-const NAME_MAX = 40;
+import { addressesIn } from "./addresses.js";
+import { capitalised } from "./text.js";
 
-/**
- * The addresses inside running text, in lower case, each once.
- * @param {string} text
- */
-export function addressesNamed(text) {
-  return [...new Set(text.toLowerCase().match(EMAIL))];
-}
+const NAME_MAX = 40;
 
 /**
  * The first sentence, short and without addresses. Empty when nothing is left of it.
  * @param {string} text
  */
 export function nameFrom(text) {
-  const tidy = text
-    .replace(BRACKETED_EMAIL, "")
-    .replace(EMAIL, (address) => address.split(/[@.+_-]/)[0].replace(/^./, (first) => first.toUpperCase()))
+  const tidy = withoutAddresses(text)
     .replace(/\s+(?=[,.;:!?)])/g, "")
     .replace(/\s+/g, " ")
     .trim();
   return cutAtWord(tidy.split(/(?<=[.!?]) /)[0].replace(/[.!?]+$/, ""));
+}
+
+/**
+ * An address in brackets goes, since it only says who the name before it is; any other stands for its first name.
+ * @param {string} text
+ */
+function withoutAddresses(text) {
+  let result = "";
+  let from = 0;
+  for (const found of addressesIn(text)) {
+    const bracketed = inBrackets(text, found);
+    if (bracketed) {
+      result += text.slice(from, bracketed.from);
+      from = bracketed.to;
+    } else {
+      result += text.slice(from, found.from) + capitalised(found.address.split(/[@.+_-]/, 1)[0]);
+      from = found.to;
+    }
+  }
+  return result + text.slice(from);
+}
+
+/**
+ * The span of "(address)", blanks around and inside it included, or null.
+ * @param {string} text
+ * @param {import("./addresses.js").Found} found
+ */
+function inBrackets(text, { from, to }) {
+  let start = from;
+  while (start > 0 && /\s/.test(text[start - 1])) start--;
+  let end = to;
+  while (end < text.length && /\s/.test(text[end])) end++;
+  if (text[start - 1] !== "(" || text[end] !== ")") return null;
+  start--;
+  while (start > 0 && /\s/.test(text[start - 1])) start--;
+  return { from: start, to: end + 1 };
 }
 
 /** @param {string} name */

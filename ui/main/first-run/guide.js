@@ -6,6 +6,7 @@ import {
   currentLink,
   health,
   html,
+  nameFrom,
   newCurrent,
   openSession,
   seedChoices,
@@ -20,7 +21,6 @@ import { bindDo, hasMySession } from "../sessions/starting.js";
 import { GUIDE_NOTE, notes, page, problems } from "../state.js";
 import { askWhoItIsWith, firstNotMade, sendFirstMessage } from "./common.js";
 import { agentStep, namingStep, promptOf } from "./guide-steps.js";
-import { nameFrom } from "./name.js";
 
 export function guideView() {
   const { guide } = page;

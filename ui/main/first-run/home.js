@@ -1,6 +1,6 @@
 // The home box: one typed sentence becomes the first Current, with the people that it names.
 
-import { currentByID, defaultSeed, html, isMe, newCurrent } from "../../lib.js";
+import { currentByID, defaultSeed, emailsIn, html, isMe, nameFrom, newCurrent } from "../../lib.js";
 import { icon } from "../../ui.js";
 import { notReady } from "../dependent-buttons.js";
 import { setField, typed } from "../fields.js";
@@ -10,7 +10,6 @@ import { whileBusy } from "../render.js";
 import { agentNote, agentStarting, startedNow } from "../sessions/starting.js";
 import { notes, page, problems } from "../state.js";
 import { askWhoItIsWith, firstField, firstNotMade, firstRunBanner, sendFirstMessage } from "./common.js";
-import { addressesNamed, nameFrom } from "./name.js";
 
 /** @type {string | null} */
 let startingLine = null;
@@ -30,7 +29,7 @@ export function homeBox() {
 export async function makeFirst() {
   if (notReady("first")) return;
   const text = typed("first");
-  const addresses = addressesNamed(text);
+  const addresses = emailsIn(text);
   const seed = defaultSeed();
 
   page.makingFirst = true;
