@@ -54,6 +54,20 @@ test("no mixture of signs gives other markup, or markup inside an address", asyn
   }
 });
 
+test("the markup kept is bounded by the messages held, and what is drawn stays kept", async (t) => {
+  const { lib } = await loadedPage(t, {
+    currents: [current("c1")],
+    messages: { c1: [message(1, { text: "**held**" })] },
+  });
+  const held = lib.formatted("**held**");
+  const once = lib.formatted("**once**");
+  for (let draft = 0; draft < 1000; draft++) {
+    lib.formatted(`**draft ${draft}**`);
+    assert.equal(lib.formatted("**held**"), held);
+  }
+  assert.notEqual(lib.formatted("**once**"), once);
+});
+
 test("mentions follow the relay's rule", async (t) => {
   const { lib } = await loadedPage(t);
   const cases = [

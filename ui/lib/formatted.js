@@ -1,6 +1,7 @@
 // A message's text as markup: mentions, code, links, bold and italics, and nothing else whatever it holds.
 
 import { esc, trusted } from "./html.js";
+import { lately } from "./lately.js";
 import { bareLinks, CLOSE, labelledLinks, OPEN } from "./links.js";
 import { mentionLabel, replaceMentions } from "./mentions.js";
 import { model } from "./model.js";
@@ -26,11 +27,21 @@ const EMPHASES = [
   [new RegExp(`(^|[^${WORD_CHARACTER}])_([^_\\n]+)_(?![${WORD_CHARACTER}])`, "gu"), "$1<em>$2</em>"],
 ];
 
+/** Besides the messages, a drawing formats each line of their summaries and what waits to be sent. */
+const SPARE = 100;
+
 /**
- * The markup made so far, by text. It lives as long as the messages it was made from.
- * @type {(messages: object) => Map<string, {mentions: string, markup: Markup}>}
+ * The markup made lately, by text: about as much as the messages held call for, and none after a sign-out.
+ * @type {(messages: Record<string, unknown[] | undefined>) => ReturnType<typeof lately<{mentions: string, markup: Markup}>>}
  */
-const madeFrom = remembering(() => new Map());
+const madeFrom = remembering((messages) => lately(() => 2 * held(messages) + SPARE));
+
+/** @param {Record<string, unknown[] | undefined>} messages */
+function held(messages) {
+  let count = 0;
+  for (const id in messages) count += messages[id]?.length ?? 0;
+  return count;
+}
 
 /**
  * @param {string} text
