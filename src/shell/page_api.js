@@ -4,8 +4,17 @@
   const native = window.webkit.messageHandlers.shell;
   const listeners = new Map();
 
+  // A page's string may hold half of a surrogate pair, which JSON.stringify keeps and the shell cannot read: so that
+  // no such text costs the whole call, each half stands as U+FFFD, in names as in values.
+  const wellFormed = (_, value) => {
+    if (typeof value === "string") return value.toWellFormed();
+    if (typeof value !== "object" || value === null || Array.isArray(value)) return value;
+    return Object.fromEntries(Object.entries(value).map(([name, inner]) => [name.toWellFormed(), inner]));
+  };
+
   async function invoke(command, args) {
-    const answer = JSON.parse(await native.postMessage(JSON.stringify({ key: KEY, command, arguments: args })));
+    const call = JSON.stringify({ key: KEY, command, arguments: args }, wellFormed);
+    const answer = JSON.parse(await native.postMessage(call));
     if ("error" in answer) throw answer.error;
     return answer.value;
   }

@@ -30,6 +30,13 @@ test("every command answers a page", async (t) => {
     await assert.rejects(invoke("Quit"), /Quit/);
   });
 
+  await t.test("a lone half of a surrogate pair reads as U+FFFD, and the call is carried out", async () => {
+    await app.panel.evaluate(() => window.shell.invoke("copy_text", { text: "a\udc00b\ud83e" }));
+    await waitUntil(async () => (await app.desktop.clipboard()) === "a\ufffdb\ufffd");
+    await app.panel.evaluate(() => window.shell.invoke("tov", { args: ["read", "x\ud800", "--json"] }).catch(String));
+    assert.deepEqual(await app.waitForCall("read", "x\ufffd"), ["read", "x\ufffd", "--json"]);
+  });
+
   await t.test("the commands that describe this computer", async () => {
     const { install, ...rest } = await invoke("env_info");
     assert.match(install, /^[0-9a-f]{32}$/);
