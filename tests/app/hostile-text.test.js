@@ -215,3 +215,37 @@ test("hostile text in every answer, in the smallest window", async (t) => {
   const strays = app.relay.requests.filter(({ path }) => path !== "/t");
   assert.deepEqual(strays, []);
 });
+
+test("an endless word that mixes the directions of writing, in every name, freezes neither window", async (t) => {
+  // Without a place to break, a few thousand of these letters already cost the engine seconds.
+  const word = "aא".repeat(30_000);
+  const session = { title: word, folder: word, open: true, active_at: "-1m" };
+  const app = await prepareApp(t);
+  // One at a time, since the word is as long as an argument may be.
+  for (const patch of [
+    { currents: { pricing: { name: word } } },
+    { currents: { offsite: { name: word } } },
+    { names: { "mia@example.com": word } },
+    { names: { "tom@example.com": word } },
+    { machines: { studio: { name: word } } },
+    { sessions: { "claude:pricing-model": { ...session, folder: "~" } } },
+    { sessions: { "claude:pricing-model": { folder: word } } },
+  ]) {
+    await app.patch(patch);
+  }
+  await app.start();
+  const { main, panel } = app;
+  const start = word.slice(0, 100);
+  await main.waitForText(start, ".sidebar .current-row");
+  await main.waitForText(start, ".invitation");
+  await main.click(".sidebar [data-current=pricing]");
+  await main.waitForText(start, ".toolbar");
+  await main.waitForText(start, ".current-head .person-chip");
+  await main.click("[data-machine=studio]");
+  await main.waitForText(start, ".content");
+
+  await app.openPanel();
+  await panel.waitForText(start, ".card-title");
+  await panel.waitForText(start, ".session-row");
+  assert.deepEqual(app.pageErrors(), []);
+});

@@ -68,6 +68,24 @@ test("the markup kept is bounded by the messages held, and what is drawn stays k
   assert.notEqual(lib.formatted("**once**"), once);
 });
 
+test("any text is drawn in part and with places to break, but an attribute or a field's text is kept whole", async (t) => {
+  const { lib } = await loadedPage(t);
+  const word = "aא".repeat(15_000);
+  const key = lib.html`data-key="${word}"`;
+  const drawn = String(lib.html`<p title="${word}" ${key}>${word}</p><textarea>${word}</textarea>`);
+  const [, title, keyed, text, field] = /^<p title="(.*)" data-key="(.*)">(.*)<\/p><textarea>(.*)<\/textarea>$/s.exec(
+    drawn,
+  );
+  assert.deepEqual([title, keyed, field], [word, word, word]);
+  assert.equal(text.replaceAll("<wbr>", ""), `${word.slice(0, 20_000)}…`);
+  assert.ok(Math.max(...text.split("<wbr>").map((piece) => piece.length)) < 300);
+
+  const address = `https://a.io/${"x".repeat(500)}`;
+  const [, target, label] = /^<a href="([^"]*)" data-url="\1">(.*)<\/a>$/.exec(String(lib.formatted(address)));
+  assert.deepEqual([target, label.replaceAll("<wbr>", "")], [address, address]);
+  assert.notEqual(label, address);
+});
+
 test("mentions follow the relay's rule", async (t) => {
   const { lib } = await loadedPage(t);
   const cases = [

@@ -1,4 +1,5 @@
-// A message's text as markup: mentions, code, links, bold and italics, and nothing else whatever it holds.
+// A message's text as markup: mentions, code, links, bold and italics, and nothing else whatever it holds; and safe to
+// lay out at any length.
 
 import { esc, trusted } from "./html.js";
 import { lately } from "./lately.js";
@@ -7,7 +8,7 @@ import { mentionLabel, replaceMentions } from "./mentions.js";
 import { model } from "./model.js";
 import { isMe } from "./names.js";
 import { remembering } from "./remembering.js";
-import { WORD_CHARACTER } from "./text.js";
+import { breakable, shownPart, WORD_CHARACTER } from "./text.js";
 
 /** @import { Markup } from "./html.js" */
 /** @import { Link } from "./links.js" */
@@ -54,7 +55,9 @@ export function formatted(text, marks = null) {
   const made = madeFrom(model.messages);
   let known = made.get(text);
   if (known?.mentions !== mentions) {
-    known = { mentions, markup: trusted(toHTML(text, marks ?? [], pills)) };
+    const shown = shownPart(text);
+    const marksShown = (marks ?? []).filter(({ at, length }) => at + length <= shown.length);
+    known = { mentions, markup: trusted(breakable(toHTML(shown, marksShown, pills))) };
     made.set(text, known);
   }
   return known.markup;

@@ -1,4 +1,7 @@
-// The one way to build markup. Every value is escaped unless it is markup already.
+// The one way to build markup. Every value is escaped unless it is markup already, and no text in it is too long to lay
+// out.
+
+import { breakable, shownPart } from "./text.js";
 
 /** Finished HTML. `String(markup)` gives its text. */
 export class Markup {
@@ -38,38 +41,55 @@ export function trusted(text) {
  * @param {...Content} values
  */
 export function html(template, ...values) {
-  const fixed = fixedPieces(template);
-  let text = fixed[0];
-  for (let i = 0; i < values.length; i++) text += drawn(values[i]) + fixed[i + 1];
+  const { pieces, asText } = unfoldedOnce(template);
+  let text = pieces[0];
+  for (let i = 0; i < values.length; i++) text += drawn(values[i], asText[i]) + pieces[i + 1];
   return new Markup(text);
 }
 
 /**
+ * Text from anywhere is laid out only in part, and with places to break, whatever its length. A value inside a tag is
+ * an attribute, and one inside a field is what the person typed: those keep every character.
  * @param {Content} value
+ * @param {boolean} asText It stands between tags.
  * @returns {string}
  */
-function drawn(value) {
+function drawn(value, asText) {
   if (value instanceof Markup) return value.text;
-  if (Array.isArray(value)) return value.map(drawn).join("");
-  return value === false ? "" : esc(value);
+  if (Array.isArray(value)) return value.map((item) => drawn(item, asText)).join("");
+  if (value === false) return "";
+  return asText ? breakable(esc(shownPart(String(value ?? "")))) : esc(value);
 }
 
-/** @type {WeakMap<TemplateStringsArray, string[]>} */
+/** @type {WeakMap<TemplateStringsArray, {pieces: string[], asText: boolean[]}>} */
 const unfolded = new WeakMap();
 
 /** @param {TemplateStringsArray} template */
-function fixedPieces(template) {
-  let pieces = unfolded.get(template);
-  if (!pieces) {
+function unfoldedOnce(template) {
+  let known = unfolded.get(template);
+  if (!known) {
     let inTag = false;
-    pieces = template.map((piece) =>
-      piece.replace(/[<>]| *\n\s*/g, (found) => {
+    let inField = false;
+    /** @type {string | null} The quote around an attribute's value, which a template may begin inside of. */
+    let quote = null;
+    /** @type {boolean[]} */
+    const asText = [];
+    const pieces = template.map((piece) => {
+      const folded = piece.replace(/[<>]| *\n\s*/g, (found) => {
         if (found !== "<" && found !== ">") return inTag ? " " : "";
         inTag = found === "<";
         return found;
-      }),
-    );
-    unfolded.set(template, pieces);
+      });
+      for (const [found, opening, field] of folded.matchAll(/=(["'])|["']|<(\/?)textarea\b/g)) {
+        if (field !== undefined) inField = field === "";
+        else if (quote === null) quote = opening ?? null;
+        else if (found === quote) quote = null;
+      }
+      asText.push(!inTag && !inField && quote === null);
+      return folded;
+    });
+    known = { pieces, asText };
+    unfolded.set(template, known);
   }
-  return pieces;
+  return known;
 }

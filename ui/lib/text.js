@@ -1,4 +1,4 @@
-// Plain text: ordering, shortening, flattening.
+// Plain text: ordering, shortening, flattening, and how much of it can be laid out at once.
 
 /** @type {Intl.Collator | undefined} */
 let collator;
@@ -15,6 +15,51 @@ export function inLocaleOrder(a, b) {
 
 /** What a word is made of, in any script: for a class of a regular expression with the flag "u". */
 export const WORD_CHARACTER = String.raw`\p{L}\p{M}\p{N}\p{Pc}`;
+
+/**
+ * Beyond this much, a text that mixes the directions of writing costs the engine seconds to lay out, with or without
+ * places to break. Nobody reads that much of a name, nor of a message, on screen.
+ */
+const LONGEST_TEXT = 20_000;
+/** The longest run of letters that the engine is left to break by itself: it takes minutes over a long enough one. */
+const LONGEST_WORD = 200;
+// A tag, a blank, or some letters together with whatever joins the last of them.
+const PIECE = /(<[^>]*>)|([ \n])|(?:&#\d+;|[^< \n]){1,50}(?:\p{M}|\u200d[^<& \n]){0,20}/gu;
+const ENDLESS_BLANKS = new RegExp(` {${LONGEST_WORD},}`, "g");
+
+/**
+ * As much of a text as a page lays out.
+ * @param {string} text
+ */
+export function shownPart(text) {
+  return text.length > LONGEST_TEXT ? `${cut(text, LONGEST_TEXT)}…` : text;
+}
+
+/**
+ * Markup with a place to break in every endless word, and long runs of blanks thinned, so that laying it out takes
+ * no longer than laying out ordinary text.
+ * @param {string} markup
+ */
+export function breakable(markup) {
+  if (markup.length < LONGEST_WORD) return markup;
+  let unbroken = 0;
+  return markup.replace(ENDLESS_BLANKS, narrowerBreaks).replace(PIECE, (piece, tag, blank) => {
+    if (tag) return piece;
+    unbroken = blank ? 0 : unbroken + piece.length;
+    if (unbroken < LONGEST_WORD) return piece;
+    unbroken = 0;
+    return `${piece}<wbr>`;
+  });
+}
+
+/**
+ * Every other blank of a long run, made one that holds. The run looks the same, and the engine no longer weighs a place
+ * to break at each of its blanks, which costs it seconds when right-to-left letters share the box.
+ * @param {string} run
+ */
+function narrowerBreaks(run) {
+  return run.replaceAll("  ", " \u00a0");
+}
 
 /** @param {string} text */
 export function capitalised(text) {

@@ -6,6 +6,7 @@
 import {
   byPerson,
   email,
+  formatted,
   html,
   isMe,
   mentionOf,
@@ -19,7 +20,6 @@ import { avatar, vendorLogo } from "../../ui.js";
 import { sentence } from "../pieces.js";
 import { foldOf, isLong } from "./long-notes.js";
 import { remembered } from "./memory.js";
-import { messageText } from "./message-text.js";
 import { keyOf } from "./rallies.js";
 
 const SENT_FROM = new Map([
@@ -50,7 +50,7 @@ function personMessage(c, m, classes) {
   return html`
     <div class="speech${classes}" data-message="${keyOf(c, m)}">
       ${avatar(m.from.email, isMe(m.from.email) ? "You" : nameOf(m.from), 28)}
-      ${bubble(speaker(m, c), when, messageText(m.text, mentionOf(m, c)))}
+      ${bubble(speaker(m, c), when, formatted(m.text, mentionOf(m, c)))}
     </div>`;
 }
 
@@ -67,7 +67,7 @@ export function unsent(c, item) {
   return html`
     <div class="speech mine pending${item.failed && " failed"}">
       ${avatar(email() ?? "", "You", 28)}
-      ${bubble("You", messageTime(item.at), messageText(item.text))}
+      ${bubble("You", messageTime(item.at), formatted(item.text))}
       ${item.failed && failure}
     </div>`;
 }
@@ -112,7 +112,7 @@ function agentMessage(c, m, classes, fold) {
           <time>${messageTime(m.at)}</time>
         </div>
         <div class="agent-text message-text selectable${foldClasses}" ${folded && html`data-unfold="${key}"`}>
-          ${messageText(m.text, mentionOf(m, c))}
+          ${formatted(m.text, mentionOf(m, c))}
         </div>
         ${long && toggle}
       </div>

@@ -3,10 +3,9 @@
 /** @import { Current } from "../../lib/records.js" */
 /** @import { Summary } from "./rallies.js" */
 
-import { html, messageSession, messageTime, model, personColor, speaker } from "../../lib.js";
+import { formatted, html, messageSession, messageTime, model, personColor, speaker } from "../../lib.js";
 import { vendorLogo } from "../../ui.js";
 import { remembered } from "./memory.js";
-import { messageText } from "./message-text.js";
 import { feedMode } from "./modes.js";
 import { isRally, keyOf, rallies, rallySummary } from "./rallies.js";
 
@@ -22,7 +21,7 @@ export function summaryLines(text) {
 /** @param {string} line */
 function summaryLine(line) {
   const [, label, rest] = LABELLED.exec(line) ?? [];
-  return html`<li class="message-text selectable">${label ? html`<strong>${label}</strong> ${messageText(rest)}` : messageText(line)}</li>`;
+  return html`<li class="message-text selectable">${label ? html`<strong>${label}</strong> ${formatted(rest)}` : formatted(line)}</li>`;
 }
 
 /**
