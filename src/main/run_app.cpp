@@ -57,8 +57,8 @@ void run_app(const Arguments& arguments) {
     const auto setup = [&](shell::App& app) {
         // No sooner, or a second launch could ask for a window that does not exist yet.
         listen_for_launches(std::move(*claim), std::bind_front(on_second_instance, std::ref(app)));
-        // Neither page starts without the symbols, and this thread has nothing to do until the web engine is up.
-        app.host().post([] { symbol_icons(); });
+        // Neither page starts without the symbols, which can be drawn while the web engine starts.
+        draw_symbol_icons_ahead([&app](Task task) { app.host().post(std::move(task)); });
         return app_setup(app, arguments);
     };
     shell::Handlers handlers{

@@ -2,6 +2,7 @@
 
 #include "base/base64.h"
 #include "base/files.h"
+#include "base/thread.h"
 #include "platform/symbol_sources_linux.h"
 #include "platform/symbols.h"
 
@@ -29,6 +30,10 @@ std::optional<std::string> rendered_png(const std::string& bytes, int pixels) {
 }
 
 }  // namespace
+
+void draw_symbol_icons_ahead(const std::function<void(Task)>&) {
+    start_thread([] { symbol_icons(); });
+}
 
 SymbolMap symbol_images(std::span<const std::string_view> names, double points) {
     const auto pixels = static_cast<int>(points * PIXELS_PER_POINT);

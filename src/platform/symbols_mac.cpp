@@ -23,6 +23,10 @@ Id symbol_bitmap(std::string_view name, Id configuration) {
 
 }  // namespace
 
+void draw_symbol_icons_ahead(const std::function<void(Task)>& post) {
+    post([] { symbol_icons(); });
+}
+
 SymbolMap symbol_images(std::span<const std::string_view> names, double points) {
     const AutoreleasePool pool;
     // Twice the size, to be sharp on a Retina display.
