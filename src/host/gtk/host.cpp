@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "host/gtk/app_menu.h"
 #include "host/gtk/event_loop.h"
+#include "host/gtk/fonts.h"
 #include "host/gtk/inotify_watcher.h"
 #include "host/gtk/notifications.h"
 #include "host/gtk/pixels.h"
@@ -102,6 +103,7 @@ class Host : public shell::Host {
 
 tolvan::Result<std::unique_ptr<tolvan::shell::Host>> tolvan::shell::make_host(const HostSettings& settings) {
     gtk::choose_rendering();
+    gtk::stand_in_for_missing_fonts(settings.identifier);
     g_set_prgname(settings.name.c_str());
     // Only X11 lets a window be placed and an icon be put in the tray.
     gdk_set_allowed_backends("x11,*");
