@@ -108,3 +108,23 @@ test("the home box makes a Current of a sentence, with the people that it names"
       ],
     );
   }));
+
+test("the home box is only locked while it makes the first Current, not while another action runs", (t) => {
+  const patch = { ...INVITED, status: { approvals: [{ id: "new-mac", name: "New Mac" }] } };
+  return journey(t, { account: "new", patch, typed: ["123456"] }, async (app) => {
+    const { main } = app;
+    await cursorIn(app, ".first-field[placeholder^=What]");
+    await app.tov("demo", "fault", "hang", "--on", "approve");
+    await main.fill("[data-field=approve]", "123456");
+    await main.click("[data-approve]:enabled");
+    await ran(app, "approve", "123456");
+    await main.waitForSelector("[data-join]:disabled");
+    const home = await main.evaluate(() => [
+      document.querySelector(".first-field").disabled,
+      document.querySelector(".first-below").textContent.trim(),
+    ]);
+    assert.deepEqual(home, [false, ""]);
+    await app.tov("demo", "fault", "clear", "--on", "approve");
+    await main.waitForGone("[data-approve]");
+  });
+});

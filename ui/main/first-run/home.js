@@ -18,9 +18,9 @@ export function homeBox() {
   return html`
     <div class="first-current">
       <span class="faint">${icon("mark", 72)}</span>
-      ${firstField("What are you working on?", page.busy)}
+      ${firstField("What are you working on?", page.makingFirst)}
       <div class="first-below">
-        ${page.busy ? html`<div class="muted">${startingLine ?? "Making…"}</div>` : problemLine("first")}
+        ${page.makingFirst ? html`<div class="muted">${startingLine ?? "Making…"}</div>` : problemLine("first")}
         ${firstRunBanner()}
       </div>
     </div>`;
