@@ -56,6 +56,7 @@ test("the conversation", async (t) => {
     await main.click("[data-resend]");
     await main.waitForText("Window seat, please", '[data-message="lisbon:5"]');
     await main.waitForGone(".pending");
+    assert.equal(await focusedField(main), "send:lisbon");
   });
 
   await t.test("does not take the copy of an earlier message for that of the same words sent again", async () => {

@@ -3,6 +3,7 @@ import { test } from "node:test";
 import { cursorIn, fieldText, journey, ran, whileFailing } from "./support/journey.js";
 
 const onCurrent = (app, name) => app.main.waitForText(name, ".toolbar");
+const writingIn = (app) => app.main.evaluate(() => document.activeElement.dataset.field);
 
 test("a Current is made, renamed and left with the keyboard alone", (t) =>
   journey(t, { typed: ["Board deck", "leo@", "churn"] }, async (app) => {
@@ -95,12 +96,15 @@ test("the switcher finds a Current by its name or its people", (t) =>
     assert.ok((await rows()).includes("Search relevance"));
     assert.ok(!(await rows()).includes("Reading list"));
     const last = (await rows()).at(-1);
+    const lastID = await main.evaluate(() => [...document.querySelectorAll(".quick-row")].at(-1).dataset.goTo);
     await main.keys("Up", "Return");
     await onCurrent(app, last);
+    assert.equal(await writingIn(app), `send:${lastID}`);
 
     await main.keys("super+k");
     await main.click(".quick-row", { text: "Reading list" });
     await onCurrent(app, "Reading list");
+    assert.equal(await writingIn(app), "send:reading");
   }));
 
 test("Control-Tab and Control-Shift-Tab start at either end from a screen that is no Current", (t) =>

@@ -2,7 +2,7 @@
 
 import { byPerson, isMe, model, send } from "../../lib.js";
 import { onAnotherAccount } from "../account.js";
-import { shownCurrent } from "../navigation.js";
+import { focusComposer, shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
 import { page } from "../state.js";
 
@@ -57,7 +57,11 @@ export async function deliver(id, item) {
  */
 export async function resend(id, key) {
   const item = outboxOf(id).find((each) => each.key === key && each.failed);
-  if (item) await deliver(id, item);
+  if (!item) return;
+  const delivered = deliver(id, item);
+  // The link that was pressed is gone with the drawing, and took the keyboard with it.
+  focusComposer(id);
+  await delivered;
 }
 
 /**

@@ -3,7 +3,7 @@
 import { html, nameOf, peopleLine, sortedCurrents } from "../../lib.js";
 import { closeDialog, composing, showDialog } from "../../ui.js";
 import { closestTo } from "../elements.js";
-import { go } from "../navigation.js";
+import { openCurrent } from "../navigation.js";
 import { dialogField } from "./form.js";
 
 /** @import { Current } from "../../lib/records.js" */
@@ -82,5 +82,5 @@ function row(c, picked) {
 function open(id) {
   if (!id) return;
   closeDialog();
-  go("current", id);
+  openCurrent(id);
 }
