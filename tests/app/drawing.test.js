@@ -81,6 +81,36 @@ test("drawing", async (t) => {
     await sayAs(app, "release", "mia", "Drawn all the same");
   });
 
+  await t.test("gives Return to the Current of its field, though the drawing of another waits", async () => {
+    // A press holds the drawing back, so the field on screen is not the one of the Current that was gone to.
+    const returnAfterGoingOn = (selector) =>
+      main.evaluate((one) => {
+        const field = document.querySelector(one);
+        const button = document.querySelector(".send-arrow");
+        const key = (init) => field.dispatchEvent(new KeyboardEvent("keydown", { bubbles: true, ...init }));
+        button.dispatchEvent(new MouseEvent("mousedown", { bubbles: true }));
+        key({ key: "Tab", code: "Tab", ctrlKey: true });
+        key({ key: "Enter", code: "Enter" });
+        button.dispatchEvent(new MouseEvent("mouseup", { bubbles: true }));
+      }, selector);
+
+    for (const [field, text, call] of [
+      [COMPOSER, "For the release", ["send", "release", "--json", "--", "For the release"]],
+      ['[data-field="add"]', "noor@example.com", ["add", "noor@example.com", "release", "--json"]],
+    ]) {
+      await openCurrent(main, "release");
+      if (field !== COMPOSER) await main.click('[data-action="add-person"]');
+      await main.fill(field, text);
+      await returnAfterGoingOn(field);
+      const [command, first] = call;
+      await app.waitForCall(command, first);
+      assert.deepEqual(
+        app.calls().findLast(([word]) => word === command),
+        call,
+      );
+    }
+  });
+
   await t.test("draws nothing for typing, and once for a burst of changes", async () => {
     await openCurrent(main, "lisbon");
     await main.evaluate(countDrawings);

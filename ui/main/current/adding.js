@@ -15,7 +15,7 @@ import { showSuggestions, suggestions } from "./suggestions.js";
 export function addRow(c) {
   return html`
     ${page.askWho?.id === c.id && askWho(page.askWho.guess)}
-    <div class="add-row">
+    <div class="add-row" data-add-to="${c.id}">
       ${textField("add", "Email", { classes: "field small" })}
       <button type="button" class="btn small primary" data-add-person="${c.id}" ${disabledIf(notReady("add"))}>Add</button>
       <button type="button" class="btn small" data-action="cancel-add">Cancel</button>

@@ -10,7 +10,7 @@ import { guideMake } from "../first-run/guide.js";
 import { makeFirst } from "../first-run/home.js";
 import { addToPeople, cancelNewWith, makeWith } from "../people/actions.js";
 import { letIn } from "../sidebar/answers.js";
-import { fields, nav } from "../state.js";
+import { fields } from "../state.js";
 import { root } from "./root.js";
 
 /**
@@ -18,11 +18,11 @@ import { root } from "./root.js";
  * @property {string} field A `data-field` name, up to its colon.
  * @property {string} key
  * @property {(event: KeyboardEvent) => unknown} [when]
- * @property {() => unknown} run
+ * @property {(event: KeyboardEvent) => unknown} run
  * @property {boolean} [instead] The key does nothing else.
  */
 
-const shownID = () => nav.currentID ?? "";
+const unshifted = (/** @type {KeyboardEvent} */ event) => !event.shiftKey;
 const suggesting = () => suggestedPeople().length > 0;
 const takePicked = () => takeSuggestion(pickedAddress() ?? "");
 
@@ -32,15 +32,15 @@ const takePicked = () => takeSuggestion(pickedAddress() ?? "");
  */
 const FIELD_KEYS = [
   { field: "first", key: "Enter", run: () => (find(".guide") ? guideMake() : makeFirst()) },
-  { field: "send", key: "Enter", when: (event) => !event.shiftKey, run: () => sendIn(shownID()), instead: true },
+  { field: "send", key: "Enter", when: unshifted, run: (event) => sendIn(whose(event)), instead: true },
   { field: "add", key: "ArrowDown", when: suggesting, run: () => movePick(1), instead: true },
   { field: "add", key: "ArrowUp", when: suggesting, run: () => movePick(-1), instead: true },
   { field: "add", key: "Enter", when: pickedAddress, run: takePicked, instead: true },
   { field: "add", key: "Tab", when: pickedAddress, run: takePicked, instead: true },
-  { field: "add", key: "Enter", run: () => addPerson(shownID()) },
+  { field: "add", key: "Enter", run: (event) => addPerson(whose(event)) },
   { field: "add", key: "Escape", run: closeAdding },
   { field: "people-add", key: "Enter", run: addToPeople },
-  { field: "new-with", key: "Enter", run: makeWith },
+  { field: "new-with", key: "Enter", run: () => makeWith() },
   { field: "new-with", key: "Escape", run: cancelNewWith },
   { field: "approve", key: "Enter", run: letIn },
 ];
@@ -75,5 +75,16 @@ function onKey(event) {
     (each) => each.field === field && each.key === event.key && (!each.when || each.when(event)),
   );
   if (rule?.instead) event.preventDefault();
-  rule?.run();
+  rule?.run(event);
+}
+
+/**
+ * The Current that a field belongs to. While a drawing waits, the page may still show another than `nav` names.
+ * @param {Event} event
+ */
+function whose({ target }) {
+  if (!(target instanceof HTMLElement)) return "";
+  const name = target.dataset.field ?? "";
+  if (name.startsWith("send:")) return name.slice("send:".length);
+  return target.closest(".add-row")?.getAttribute("data-add-to") ?? "";
 }
