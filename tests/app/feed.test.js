@@ -112,6 +112,25 @@ test("the feed", async (t) => {
     await main.waitFor(() => !document.querySelector(".hold-space")?.offsetHeight);
   });
 
+  await t.test("leaves the blank space of a fold to that fold, when another card unfolds meanwhile", async () => {
+    await main.click(`${LAST} [data-unfold-rally]`);
+    await main.waitForSelector(`${LAST} .rally-body:not([style])`);
+    await scrollTo(main, ".content-scroll", 1e6);
+    await main.evaluate(settle);
+    const closing = await main.evaluate(
+      (folding, unfolding) => {
+        document.querySelector(`${folding} [data-fold-rally]`).click();
+        document.querySelector(`${unfolding} [data-unfold-rally]`).click();
+        return document.querySelector(".hold-space")?.getAnimations().length;
+      },
+      LAST,
+      SECOND,
+    );
+    assert.equal(closing, 0);
+    await main.waitForSelector(`${SECOND}.open .rally-body:not([style])`);
+    await main.waitFor(() => !document.querySelector(".hold-space")?.offsetHeight);
+  });
+
   await t.test("shows every message, a long one cut until it is asked for", async () => {
     await main.click('[data-feed-mode="all"]');
     await main.waitForGone(".rally");

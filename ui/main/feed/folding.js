@@ -19,12 +19,15 @@ export function unfoldRally(key) {
   openRallies.add(key);
   if (motionOn()) askOfNextDrawing({ beforeScroll: () => shut(partOf(key, ".rally-body")) });
   render();
-  // If the drawing has to wait for another motion, the card just shows at its full height.
-  askOfNextDrawing({ beforeScroll: undefined });
-
   const body = partOf(key, ".rally-body");
+  if (!body) {
+    // The drawing waits for another motion, and the card will just show at its full height. The blank space that
+    // motion holds its own card with is not this one's to close; what the drawing takes, it closes afterwards.
+    askOfNextDrawing({ beforeScroll: undefined, afterScroll: () => whileMoving(closeGap) });
+    return;
+  }
   // In a low window an open card cuts its summary short, so even unfolding may have taken blank space.
-  if (!body?.style.height) return closeGap();
+  if (!body.style.height) return closeGap();
   whileMoving(async () => {
     await slide(body, 0, body.scrollHeight, FOLD_MS).finally(() => body.removeAttribute("style"));
     await closeGap();
