@@ -4,7 +4,7 @@ import { invoke, onChange, refresh, startLog } from "./lib.js";
 import { morph } from "./morph.js";
 import { onClick } from "./panel/clicks.js";
 import { panelView } from "./panel/view.js";
-import { closeMenu } from "./ui.js";
+import { closeMenu, noteOpenDetails } from "./ui.js";
 
 const CARD_MARGIN = 6;
 
@@ -12,6 +12,7 @@ const app = /** @type {HTMLElement} */ (document.getElementById("app"));
 
 /** The panel draws several times just after it opens. Morphing keeps the click, focus and scrolling begun by then. */
 function render() {
+  noteOpenDetails(app);
   morph(app, String(panelView()));
   fitWindow();
 }

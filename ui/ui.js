@@ -9,6 +9,7 @@ export { connectClaude } from "./views/connect-claude.js";
 export { emptyState, toggle } from "./views/controls.js";
 export { currentCard } from "./views/current-card.js";
 export { closeDialog, dialogOpen, showDialog } from "./views/dialog.js";
+export { disclosure, noteOpenDetails } from "./views/disclosure.js";
 export { avatar, faces } from "./views/faces.js";
 export { faultBanner, healthBanner, healthColor, healthIcon, healthLine } from "./views/health.js";
 export { computerIcon, icon } from "./views/icons.js";

@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startApp, waitUntil } from "./support/app.js";
 import { choose, fieldText, journey, ran, whileFailing } from "./support/journey.js";
-import { COMPOSER, openCurrent } from "./support/reading.js";
+import { COMPOSER, openCurrent, sayAs } from "./support/reading.js";
 
 async function openSettings({ main }) {
   await main.waitForSelector(".current-head");
@@ -110,4 +110,20 @@ test("what a person leaves in the window is there when they return, and not for 
 
   assert.deepEqual(await leftFor("alex@example.com"), [["Reported Mia"], ["Not sent"], "A draft"]);
   assert.deepEqual(await leftFor("sam@example.com"), [[], [], ""]);
+});
+
+test("an open Details stays open through a drawing, and opens no other", async (t) => {
+  const unreachable = [{ why: "gone", text: "Studio is out of reach", error: "no route to host" }];
+  const app = await startApp(t, { patch: { status: { unreachable } } });
+  const { main } = app;
+  const openOnes = () =>
+    main.evaluate(() => [...document.querySelectorAll("details")].flatMap((d) => (d.open ? d.dataset.details : [])));
+  await main.click(".content .banner summary");
+  await main.click("[data-action=account]");
+  await main.waitForSelector(".account .banner");
+  assert.deepEqual(await openOnes(), ["health:page"]);
+
+  await main.click(".account > details > summary");
+  await sayAs(app, "pricing", "mia", "Drawn again");
+  assert.deepEqual((await openOnes()).sort(), ["account", "health:page"]);
 });

@@ -143,6 +143,17 @@ test("the panel", async (t) => {
     assert.deepEqual(kept, [20, "macbook"]);
   });
 
+  await t.test("keeps a banner's details open through a drawing", async () => {
+    const unreachable = [{ why: "gone", text: "Studio is out of reach", error: "no route to host" }];
+    await showWith({ status: { unreachable } }, "Studio is out of reach");
+    await panel.click(".banner summary");
+    const open = await panel.evaluate(async () => {
+      await (await import("/lib.js")).refresh(true);
+      return document.querySelector(".banner details").open;
+    });
+    assert.equal(open, true);
+  });
+
   await t.test("leaves Connect Claude to the main window", async () => {
     await showWith({ status: { unreachable: null, claude_signed_out: true } }, "Connect Claude");
     await panel.click("[data-action=connect-claude]");

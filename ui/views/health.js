@@ -2,6 +2,7 @@
 
 /** @import { Health } from "../lib/records.js" */
 import { health, html, model, terminalName } from "../lib.js";
+import { disclosure } from "./disclosure.js";
 import { icon } from "./icons.js";
 
 export const healthColor = {
@@ -25,7 +26,15 @@ export function healthLine({ level, title } = health()) {
   </span>`;
 }
 
-export function healthBanner({ level, title, detail, code, fix, technical } = health(), compact = false) {
+/**
+ * @param {Health} [now]
+ * @param {string} [owner] where the banner stands, which is what its details belong to
+ */
+export function healthBanner(
+  { level, title, detail, code, fix, technical } = health(),
+  compact = false,
+  owner = "page",
+) {
   return html`<div class="banner${compact && " compact"}" style="--tone:${healthColor[level]}">
     <span class="banner-icon">${icon(healthIcon[level], compact ? 15 : 18)}</span>
     <div class="banner-body">
@@ -33,7 +42,7 @@ export function healthBanner({ level, title, detail, code, fix, technical } = he
       ${detail && html`<div class="muted">${detail}</div>`}
       ${code && html`<div class="approval-code selectable">${code}</div>`}
       ${fix && fixOffer(fix)}
-      ${technical && html`<details class="small-details"><summary>Details</summary><code>${technical}</code></details>`}
+      ${technical && disclosure(`health:${owner}`, html`<code>${technical}</code>`)}
     </div>
   </div>`;
 }
@@ -64,7 +73,11 @@ function signInOffer(label) {
     ${!signingIn && signInProblem && html`<div class="small error">${signInProblem}</div>`}`;
 }
 
-/** The compact banner, or null while nothing is wrong. */
-export function faultBanner(now = health()) {
-  return now.level === "warning" || now.level === "problem" ? healthBanner(now, true) : null;
+/**
+ * The compact banner, or null while nothing is wrong.
+ * @param {Health} [now]
+ * @param {string} [owner]
+ */
+export function faultBanner(now = health(), owner = "page") {
+  return now.level === "warning" || now.level === "problem" ? healthBanner(now, true, owner) : null;
 }

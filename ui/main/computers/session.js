@@ -15,7 +15,7 @@ import {
   terminalName,
   thisComputerLower,
 } from "../../lib.js";
-import { icon, sessionDot } from "../../ui.js";
+import { disclosure, icon, sessionDot } from "../../ui.js";
 import { kv } from "../pieces.js";
 import { terminalCommand } from "./terminal-command.js";
 
@@ -44,11 +44,13 @@ export function sessionDetail(session, computer) {
         ${kv("Current", linkToCurrent(session))}
       </div>
       ${here && buttons(session)}
-      <details class="small-details">
-        <summary>Details</summary>
-        <div class="kv">${kv("Session", session.id)}${kv("Full path", session.folder)}</div>
-      </details>
+      ${disclosure(`session:${session.id}`, facts(session))}
     </div>`;
+}
+
+/** @param {MachineSession} session */
+function facts(session) {
+  return html`<div class="kv">${kv("Session", session.id)}${kv("Full path", session.folder)}</div>`;
 }
 
 /** @param {MachineSession} session */

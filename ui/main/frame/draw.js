@@ -2,6 +2,7 @@
 
 import { onChange, workingNow } from "../../lib.js";
 import { morph } from "../../morph.js";
+import { noteOpenDetails } from "../../ui.js";
 import { fit } from "../current/composer.js";
 import { contentScroller, find, findAll } from "../elements.js";
 import { takeRequests } from "../feed/hold.js";
@@ -32,6 +33,7 @@ export function drawPage() {
   logScreen();
 
   const requests = takeRequests();
+  noteOpenDetails(root);
   const wanted = wholePage();
   // Scrolling the pane moves its light without a drawing, so there the same string does not mean the same page.
   if (wanted === drawn && !requests.paneTo) {
@@ -39,10 +41,8 @@ export function drawPage() {
   } else {
     const focus = noteFocus();
     const scroll = noteScroll(requests);
-    const detailsOpen = allDetails().map((details) => details.open);
     drawn = wanted;
     morph(root, wanted);
-    for (const [i, details] of allDetails().entries()) details.open = detailsOpen[i] ?? false;
 
     measure();
     if (restoreScroll(scroll, requests) === "page changed") drawn = null;
@@ -96,10 +96,6 @@ export function measure(anew = false) {
 function setHeadHeight(height) {
   headHeight = height;
   contentScroller()?.style.setProperty("--head-h", `${height}px`);
-}
-
-function allDetails() {
-  return [...root.getElementsByTagName("details")];
 }
 
 function drawWhenWorkLapses() {

@@ -1,7 +1,7 @@
 // Who is signed in: the card at the sidebar's foot, and its popover.
 
 import { Brand, email, health, html, model, personName, thisComputer, thisMachineName } from "../../lib.js";
-import { avatar, faultBanner, healthColor, healthIcon, healthLine, icon } from "../../ui.js";
+import { avatar, disclosure, faultBanner, healthColor, healthIcon, healthLine, icon } from "../../ui.js";
 import { signedIn } from "../navigation.js";
 import { kv } from "../pieces.js";
 import { page } from "../state.js";
@@ -29,7 +29,7 @@ function accountView() {
           <span class="muted selectable one-line">${address}</span>
         </div>
       </div>
-      ${faultBanner() ?? healthHere()}
+      ${faultBanner(health(), "account") ?? healthHere()}
       ${model.status && details(model.status)}
       <hr>
       <div class="buttons">
@@ -51,14 +51,14 @@ function healthHere() {
 /** @param {import("../../lib/records.js").Status} status */
 function details({ version, relay, daemon_pid, agents, machine }) {
   return html`
-    <details class="small-details">
-      <summary>Details</summary>
-      <div class="kv">
+    ${disclosure(
+      "account",
+      html`<div class="kv">
         ${kv("Version", version)}
         ${kv("Service", relay)}
         ${kv("Background service", daemon_pid == null ? "not running" : `running (pid ${daemon_pid})`)}
         ${kv("Agents", agents.join(", ") || "none found")}
         ${machine && kv(`${thisComputer}'s id`, machine.id)}
-      </div>
-    </details>`;
+      </div>`,
+    )}`;
 }
