@@ -2,7 +2,8 @@
 import assert from "node:assert/strict";
 import { startApp } from "../tests/app/support/app.js";
 
-const REPEATS = 100000;
+/** A page formats no more of a text than this, so the long text is as long as that allows. */
+const LONGEST_FORMATTED = 19000;
 
 /** What a text begins with, what it then repeats, and what comes after that. */
 const HOSTILE = {
@@ -24,8 +25,9 @@ export default async function (bench) {
   const { main } = await startApp(bench);
   await main.waitForSelector(".current-row");
   for (const [name, [start, repeated, end = ""]] of Object.entries(HOSTILE)) {
-    const textOf = (repeats) => `@Mia ${start}${repeated.repeat(repeats)}${end}\n**The** [end](https://example.com)`;
-    const { ending, ...figure } = await main.evaluate(timeFormatting, textOf(REPEATS), textOf(REPEATS / 10));
+    const repeats = Math.floor(LONGEST_FORMATTED / repeated.length);
+    const textOf = (times) => `@Mia ${start}${repeated.repeat(times)}${end}\n**The** [end](https://example.com)`;
+    const { ending, ...figure } = await main.evaluate(timeFormatting, textOf(repeats), textOf(Math.floor(repeats / 10)));
     // An engine may give up on an expression without a word, which is fast but wrong.
     assert.match(ending, /<strong>The<\/strong> <a [^>]+>end<\/a>$/, name);
     bench.report({ name: `formatting ten times the ${name}`, ...figure, limit: 20 });
