@@ -53,8 +53,13 @@ test("a day in the life of the application", async (t) => {
 
   await t.test("the panel opens under the tray icon, and hides when it loses the focus", async () => {
     await desktop.clickTray();
-    const panel = await shown("panel");
-    assert.equal(centreOf(panel).x, centreOf(await desktop.trayIcon()).x);
+    await shown("panel");
+    const under = centreOf(await desktop.trayIcon()).x;
+    // On a busy machine the window manager can report the panel where it first mapped it, a moment before its place.
+    const panel = await waitUntil(async () => {
+      const now = await desktop.window("panel");
+      return now && centreOf(now).x === under && now;
+    });
     assert.deepEqual([panel.y, panel.width], [BAR_HEIGHT, 420]);
     const main = await desktop.window("main");
     await desktop.clickAt({ x: main.x + 100, y: main.y + 500 });
