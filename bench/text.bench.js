@@ -27,7 +27,11 @@ export default async function (bench) {
   for (const [name, [start, repeated, end = ""]] of Object.entries(HOSTILE)) {
     const repeats = Math.floor(LONGEST_FORMATTED / repeated.length);
     const textOf = (times) => `@Mia ${start}${repeated.repeat(times)}${end}\n**The** [end](https://example.com)`;
-    const { ending, ...figure } = await main.evaluate(timeFormatting, textOf(repeats), textOf(Math.floor(repeats / 10)));
+    const { ending, ...figure } = await main.evaluate(
+      timeFormatting,
+      textOf(repeats),
+      textOf(Math.floor(repeats / 10)),
+    );
     // An engine may give up on an expression without a word, which is fast but wrong.
     assert.match(ending, /<strong>The<\/strong> <a [^>]+>end<\/a>$/, name);
     bench.report({ name: `formatting ten times the ${name}`, ...figure, limit: 20 });
