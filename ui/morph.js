@@ -1,6 +1,39 @@
 // Changes the document into new markup in place. A node that stays keeps its focus, cursor, scroll position and
 // running animations.
 
+const OPEN = "<!--piece ";
+const CLOSE = "<!--/piece-->";
+/** Put before a piece that is parsed, so that its element can be found. */
+const FRESH = "piece";
+
+/**
+ * Marks markup that comes again and again unchanged, such as a message. A drawing that brings a piece with the same
+ * text as the last one leaves the element it made as it is, without parsing it: a long feed is mostly such pieces.
+ * The piece's first element has `key` as its key, which no other piece in the page has. Pieces do not nest.
+ * @param {string} key
+ * @param {string} text
+ */
+export function piece(key, text) {
+  return `${OPEN}${encodeURIComponent(key)}-->${text}${CLOSE}`;
+}
+
+/**
+ * A piece as last drawn, and the element it made.
+ * @typedef {{text: string, node: Node | undefined}} Piece
+ */
+
+/**
+ * For each element that morphs, its pieces.
+ * @type {WeakMap<Element, Map<string, Piece>>}
+ */
+const piecesIn = new WeakMap();
+
+/**
+ * During one morph: its pieces, those parsed anew in their order, and how many others stand in for what is shown.
+ * @type {{pieces: Map<string, Piece>, fresh: Piece[], kept: number}}
+ */
+let drawing = { pieces: new Map(), fresh: [], kept: 0 };
+
 /**
  * Makes the children of `el` what `html` describes. An element keeps its identity by its key, which must be unique
  * among its siblings, or else by its position and kind.
@@ -9,9 +42,113 @@
  * @returns {number} how many nodes were added, removed or given another text; a subtree counts once
  */
 export function morph(el, html) {
+  const before = piecesIn.get(el) ?? new Map();
+  const pieces = new Map();
+  drawing = { pieces, fresh: [], kept: 0 };
   const template = document.createElement("template");
-  template.innerHTML = html;
-  return morphChildren(el, template.content);
+  template.innerHTML = withoutKnownPieces(html, el, before);
+  if (drawing.fresh.length > 0) findFresh(template.content);
+  const changes = morphChildren(el, template.content);
+  piecesIn.set(el, pieces);
+  return changes;
+}
+
+/**
+ * The markup with each piece that `el` already shows as it is put as a stand-in, and every other piece unwrapped.
+ * @param {string} html
+ * @param {Element} el
+ * @param {Map<string, Piece>} before
+ */
+function withoutKnownPieces(html, el, before) {
+  const found = [];
+  const count = new Map();
+  for (let starts = html.indexOf(OPEN); starts !== -1; starts = html.indexOf(OPEN, starts + 1)) {
+    const keyEnds = html.indexOf("-->", starts);
+    const textEnds = html.indexOf(CLOSE, keyEnds);
+    const key = decodeURIComponent(html.slice(starts + OPEN.length, keyEnds));
+    found.push({ starts, ends: textEnds + CLOSE.length, key, text: html.slice(keyEnds + 3, textEnds) });
+    count.set(key, (count.get(key) ?? 0) + 1);
+  }
+  if (found.length === 0) return html;
+
+  let out = "";
+  let from = 0;
+  for (const { starts, ends, key, text } of found) {
+    out += html.slice(from, starts);
+    from = ends;
+    // A key that comes twice belongs to neither.
+    if (count.get(key) !== 1) {
+      out += text;
+      continue;
+    }
+    const known = before.get(key);
+    if (known?.node && known.text === text && known.node.isConnected && el.contains(known.node)) {
+      drawing.pieces.set(key, known);
+      drawing.kept++;
+      out += `<template data-kept data-message="${attribute(key)}"></template>`;
+    } else {
+      const fresh = { text, node: undefined };
+      drawing.pieces.set(key, fresh);
+      drawing.fresh.push(fresh);
+      out += `<!--${FRESH}-->${text}`;
+    }
+  }
+  return out + html.slice(from);
+}
+
+/**
+ * Notes the first element of each new piece, and takes away the comment that marked it. Where that element is matched
+ * to one already shown, the one shown is noted instead.
+ * @param {DocumentFragment} content
+ */
+function findFresh(content) {
+  const marks = document.createTreeWalker(content, NodeFilter.SHOW_COMMENT);
+  /** @type {Comment[]} */
+  const found = [];
+  while (marks.nextNode()) {
+    const mark = /** @type {Comment} */ (marks.currentNode);
+    if (mark.data === FRESH) found.push(mark);
+  }
+  // A mark that the parser took as text leaves them all unknown, to be parsed again next time.
+  const matched = found.length === drawing.fresh.length;
+  for (const [index, mark] of found.entries()) {
+    if (matched) drawing.fresh[index].node = mark.nextElementSibling ?? undefined;
+    mark.remove();
+  }
+}
+
+/** @param {string} text */
+function attribute(text) {
+  return text.replace(/[&"<>]/g, (character) => `&#${character.charCodeAt(0)};`);
+}
+
+/**
+ * An element that an unchanged piece stands for.
+ * @param {Node} node
+ * @returns {node is HTMLTemplateElement}
+ */
+function isStandIn(node) {
+  return node instanceof HTMLTemplateElement && node.hasAttribute("data-kept");
+}
+
+/**
+ * What a stand-in stands for, wherever it is now: a piece may move to another parent, and is taken from there as it is.
+ * @param {Node} node
+ */
+function shownFor(node) {
+  return isStandIn(node) ? drawing.pieces.get(keyOf(node))?.node : undefined;
+}
+
+/**
+ * Puts what they stand for in the place of the stand-ins in a new subtree.
+ * @param {Node} subtree
+ */
+function bringShownInto(subtree) {
+  if (!isElement(subtree)) return;
+  for (const standIn of subtree.querySelectorAll("template[data-kept]")) {
+    const shown = shownFor(standIn);
+    if (shown) standIn.replaceWith(shown);
+  }
 }
 
 /**
@@ -56,7 +193,9 @@ function morphChildren(from, to) {
       changes += update(have, want);
       continue;
     }
-    from.insertBefore(have ?? want, cursor);
+    const placed = have ?? shownFor(want) ?? want;
+    from.insertBefore(placed, cursor);
+    if (placed === want && drawing.kept > 0) bringShownInto(want);
     changes += have ? update(have, want) : 1;
   }
 
@@ -74,6 +213,11 @@ function morphChildren(from, to) {
  * @param {Node} want
  */
 function update(have, want) {
+  if (isStandIn(want)) return 0;
+  if (drawing.fresh.length > 0) {
+    const fresh = drawing.pieces.get(keyOf(want));
+    if (fresh?.node === want) fresh.node = have;
+  }
   if (have.isEqualNode(want)) return 0;
   if (!isElement(have) || !isElement(want)) {
     have.nodeValue = want.nodeValue;

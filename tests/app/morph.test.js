@@ -46,6 +46,91 @@ const CASES = {
   "SVG keeps its attributes' case": ["<svg><g></g></svg>", '<svg viewBox="0 0 2 2"><g></g></svg>', 0, [0, 1], []],
 };
 
+/**
+ * Each case: drawings in turn, made of pieces `[key, text]` and plain markup; then, for each keyed element that the
+ * last one shows, its key and the first drawing that made the very node.
+ */
+const PIECE_CASES = {
+  "an unchanged piece stays as it is, a changed one follows its text": [
+    [
+      [
+        ["a", '<p id="a">1</p>'],
+        ["b", '<p id="b">1</p>'],
+      ],
+      [
+        ["a", '<p id="a">1</p>'],
+        ["b", '<p id="b" class="on">2</p>'],
+      ],
+    ],
+    [
+      ["a", 0],
+      ["b", 0],
+    ],
+  ],
+  "a piece moves to another parent": [
+    [
+      ['<div class="out">', ["a", '<p id="a">1</p>'], ["b", '<p id="b">1</p>'], "</div>", ["c", '<p id="c">1</p>']],
+      ['<div class="out">', ["a", '<p id="a">1</p>'], "</div>", ["b", '<p id="b">1</p>'], ["c", '<p id="c">1</p>']],
+    ],
+    [
+      ["a", 0],
+      ["b", 0],
+      ["c", 0],
+    ],
+  ],
+  "a piece in a new parent of another kind": [
+    [
+      ['<div class="one">', ["a", '<p id="a">1</p>'], "</div>"],
+      ['<section class="two">', ["a", '<p id="a">1</p>'], "</section>"],
+    ],
+    [["a", 0]],
+  ],
+  "a new piece is known from then on": [
+    [
+      [["a", '<p id="a">1</p>']],
+      [
+        ["a", '<p id="a">1</p>'],
+        ["b", '<p id="b">1</p>'],
+      ],
+      [["b", '<p id="b">1</p>']],
+    ],
+    [["b", 1]],
+  ],
+  "a key that comes twice belongs to neither": [
+    [
+      [["a", '<p data-key="a">1</p>'], "<div>", ["a", '<p data-key="a">1</p>'], "</div>"],
+      [["a", '<p data-key="a">2</p>'], "<div>", ["a", '<p data-key="a">3</p>'], "</div>"],
+    ],
+    [
+      ["a", 0],
+      ["a", 0],
+    ],
+  ],
+  "any text as the key": [
+    [[['1 "<&>%-->', '<p id="1 &quot;<&amp;>%-->">1</p>']], [['1 "<&>%-->', '<p id="1 &quot;<&amp;>%-->">1</p>']]],
+    [['1 "<&>%-->', 0]],
+  ],
+};
+
+/** Runs in the page: draws each in turn, and tells whether the last shows its markup, and where each node came from. */
+async function drawPieces(drawings) {
+  const { morph, piece } = await import("/morph.js");
+  const stage = document.body.appendChild(document.createElement("div"));
+  const markup = (parts, wrap) => parts.map((part) => (typeof part === "string" ? part : wrap(...part))).join("");
+  const keyed = () => [...stage.querySelectorAll("[id], [data-key]")];
+  const made = new Map();
+  for (const [index, drawing] of drawings.entries()) {
+    morph(stage, markup(drawing, piece));
+    for (const el of keyed()) if (!made.has(el)) made.set(el, index);
+  }
+  const expected = document.createElement("div");
+  expected.innerHTML = markup(drawings.at(-1), (_, text) => text);
+  const shown = stage.isEqualNode(expected);
+  const born = keyed().map((el) => [el.id || el.dataset.key, made.get(el)]);
+  stage.remove();
+  return { shown, born };
+}
+
 test("the morpher, in the web view", async (t) => {
   const { main } = await startApp(t, { account: "new" });
   await main.evaluate(async () => {
@@ -104,6 +189,12 @@ test("the morpher, in the web view", async (t) => {
       await main.evaluate(() => document.activeElement.blur());
       await draw(`<div class="row" id="one">${field("fresh")}</div>`);
       assert.equal(await value(), "fresh");
+    });
+  }
+
+  for (const [name, [drawings, born]] of Object.entries(PIECE_CASES)) {
+    await t.test(`pieces: ${name}`, async () => {
+      assert.deepEqual(await main.evaluate(drawPieces, drawings), { shown: true, born });
     });
   }
 

@@ -4,7 +4,8 @@
 /** @import { Current, Message } from "../../lib/records.js" */
 /** @import { Summary } from "./rallies.js" */
 
-import { html, mentionsMe } from "../../lib.js";
+import { html, mentionsMe, trusted } from "../../lib.js";
+import { piece } from "../../morph.js";
 import { openRallies } from "./folding.js";
 import { dayLines } from "./lines.js";
 import { remembered } from "./memory.js";
@@ -26,7 +27,9 @@ export function rallyCard(c, summary, rally, draw, side) {
     rallyTop(c, summary, rally, open ? showLess(key) : showAll(key, rally, side)),
   );
   const classes = [side && " side", side && paneRally() === key && " showing", open && " open"];
-  return html`<div class="rally${classes}" data-rally="${key}" data-key="rally ${key}">${top}${open && rallyBody(key, rally, draw)}</div>`;
+  const card = html`<div class="rally${classes}" data-rally="${key}" data-key="rally ${key}">${top}${open && rallyBody(key, rally, draw)}</div>`;
+  // An open card holds its messages, each a piece of its own.
+  return open ? card : trusted(piece(`rally ${key}`, card.text));
 }
 
 /**

@@ -15,7 +15,9 @@ import {
   nameOf,
   personColor,
   speaker,
+  trusted,
 } from "../../lib.js";
+import { piece } from "../../morph.js";
 import { avatar, vendorLogo } from "../../ui.js";
 import { sentence } from "../pieces.js";
 import { foldOf, isLong } from "./long-notes.js";
@@ -33,10 +35,12 @@ const SENT_FROM = new Map([
  * @param {boolean} [arriving] It rises into its place.
  */
 export function message(c, m, arriving = false) {
-  const fold = foldOf(keyOf(c, m));
+  const key = keyOf(c, m);
+  const fold = foldOf(key);
   return remembered(c, m, `${arriving} ${fold}`, () => {
     const classes = [isMe(m.from.email) && " mine", arriving && " arrive"];
-    return byPerson(m) ? personMessage(c, m, classes) : agentMessage(c, m, classes, fold);
+    const markup = byPerson(m) ? personMessage(c, m, classes) : agentMessage(c, m, classes, fold);
+    return trusted(piece(key, markup.text));
   });
 }
 

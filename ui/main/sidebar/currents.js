@@ -1,6 +1,7 @@
 // The sidebar's Currents, newest first.
 
-import { html, lastAt, listTime, model, preview, sortedCurrents, unread } from "../../lib.js";
+import { html, lastAt, listTime, model, preview, sortedCurrents, trusted, unread } from "../../lib.js";
+import { piece } from "../../morph.js";
 import { shownCurrent, signedIn } from "../navigation.js";
 
 export function currentRows() {
@@ -16,11 +17,12 @@ export function currentRows() {
 function currentRow(c, picked) {
   const news = unread(c);
   const at = lastAt(c);
-  return html`
+  const row = html`
     <button type="button" class="side-row current-row${picked && " picked"}" data-current="${c.id}" data-key="${c.id}">
       <span class="row-time${news > 0 && " unread-time"}">${at > 0 && listTime(at)}</span>
       <span class="row-name${news > 0 && " unread"}" dir="auto">${c.name}</span>
       ${news > 0 && html`<span class="unread-dot" title="${news} new"></span>`}
       <span class="row-preview">${preview(c)}</span>
     </button>`;
+  return trusted(piece(c.id, row.text));
 }
