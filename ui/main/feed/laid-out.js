@@ -1,5 +1,5 @@
-// A long feed is laid out from its newest end. What lies further up is in the page but kept out of the layout until
-// the person scrolls near it: laying out a thousand messages at once held a switch between Currents for a second.
+// A long feed is drawn from its newest end. What lies further up is left out of the page until the person scrolls near
+// it: building, parsing and laying out a thousand messages at once held a switch between Currents for a second.
 
 /** @import { Current, Message } from "../../lib/records.js" */
 

@@ -35,11 +35,14 @@ export function said(c, held) {
   const runs = mode === "all" ? held.map((m) => [m]) : rallies(held);
   const keptOut = mode === "all" ? runsKeptOut(c, runs) : 0;
   for (const [index, run] of runs.entries()) {
-    if (index === keptOut && index > 0) items.splice(0, Infinity, html`<div class="kept-out">${items}</div>`);
+    // What lies further up is only marked, and drawn when the person scrolls near it.
+    if (index === keptOut && index > 0) items.splice(0, Infinity, html`<div class="kept-out"></div>`);
+    addJoinsUpTo(run[0].at);
+    const dayLine = dayLineAt(run[0].at);
+    if (index < keptOut) continue;
     const summary = mode !== "all" && isRally(run) ? rallySummary(run) : null;
     const asCard = summary !== null || run.length > 1;
-    addJoinsUpTo(run[0].at);
-    items.push(dayLineAt(run[0].at), asCard ? rallyCard(c, summary, run, draw, mode === "side") : draw(run[0]));
+    items.push(dayLine, asCard ? rallyCard(c, summary, run, draw, mode === "side") : draw(run[0]));
   }
   addJoinsUpTo(Number.POSITIVE_INFINITY);
   return html`${items}`;
