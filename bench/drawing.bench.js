@@ -7,6 +7,8 @@ import { inTurns } from "./support/sampling.js";
 const CURRENTS = 500;
 const MESSAGES = 1000;
 const IDLE_MS = 5000;
+// Half a minute after it opened, the page ends its start-up with a drawing, whatever came back by then.
+const START_UP_MS = 31_000;
 
 /** Changes the model as a read does, then times the drawing that follows: the string, the morph and the layout. */
 async function drawOneMessage(round) {
@@ -65,6 +67,7 @@ export default async function (bench) {
     bench.report({ name: `drawing one new message, "${mode}" mode`, ...figure, limit: 0.5 });
   }
 
+  await sleep(Math.max(0, START_UP_MS - (await main.evaluate("performance.now()"))));
   await main.evaluate(countDrawings);
   const runsBefore = app.calls().length;
   await sleep(IDLE_MS);
