@@ -90,7 +90,7 @@ export {
 export { claudeLogin, signIn } from "./lib/sign-in.js";
 export { signal } from "./lib/signal.js";
 export { capitalised, inLocaleOrder, plain, shortened } from "./lib/text.js";
-export { dayLabel, friendlyAgo, listTime, messageTime, sameDayAs } from "./lib/times.js";
+export { dayLabel, friendlyAgo, listTime, messageTime, prepareFormats, sameDayAs } from "./lib/times.js";
 export { json, problemsText, run, TOV_TIMEOUT, TovError } from "./lib/tool.js";
 export { workingLine, workingNow } from "./lib/working.js";
 

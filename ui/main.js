@@ -1,6 +1,17 @@
 // The main window's page: wires its events, draws it, and starts reading.
 
-import { health, isMac, listen, loginItem, recheckAgents, refresh, seedChoices, start, startLog } from "./lib.js";
+import {
+  health,
+  isMac,
+  listen,
+  loginItem,
+  prepareFormats,
+  recheckAgents,
+  refresh,
+  seedChoices,
+  start,
+  startLog,
+} from "./lib.js";
 import { layOutNearTop } from "./main/feed/laid-out.js";
 import { followPane } from "./main/feed/pane.js";
 import { onClick } from "./main/frame/clicks.js";
@@ -68,6 +79,8 @@ loginItem.get().then((on) => {
   page.loginOn = on;
   drawPage();
 });
-drawPage();
+// The first read is asked for before the first drawing, so that the tool runs while the page draws.
 start();
+drawPage();
 startLog("main");
+setTimeout(prepareFormats);

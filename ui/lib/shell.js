@@ -8,21 +8,23 @@ export const listen = (event, handler) => window.shell.listen(event, handler);
 
 export const Brand = { name: "Tolvan", currents: "Currents" };
 
-/** @type {{os: string, home: string, lab: string | null, install: string | null, relay: string | null, telemetry?: boolean}} */
-export const env = await invoke("env_info");
-
-/**
- * Symbol images as data URLs, by name.
- * @type {Record<string, string | undefined>}
- */
-export const symbols = await invoke("symbols");
-
 /**
  * The agents' apps that are installed.
  * @type {{claude?: boolean, chatgpt?: boolean}}
  */
 export const apps = {};
-await lookForApps();
+
+// Asked for at once: the page waits for all three, and each is a round trip to the native side.
+const [environment, images] = await Promise.all([invoke("env_info"), invoke("symbols"), lookForApps()]);
+
+/** @type {{os: string, home: string, lab: string | null, install: string | null, relay: string | null, telemetry?: boolean}} */
+export const env = environment;
+
+/**
+ * Symbol images as data URLs, by name.
+ * @type {Record<string, string | undefined>}
+ */
+export const symbols = images;
 
 export const isMac = env.os === "macos";
 export const thisComputer = "This Mac";
