@@ -28,14 +28,14 @@ function localFormat(options) {
 }
 
 const clockTime = localFormat({ hour: "numeric", minute: "2-digit" });
+const shortWeekday = localFormat({ weekday: "short" });
+const monthAndDay = localFormat({ month: "short", day: "numeric" });
+const fullDay = localFormat({ weekday: "long", month: "short", day: "numeric" });
 
 /** The first format of all loads the locale's data, which takes a while: a page makes it while it waits for answers. */
 export function prepareFormats() {
   clockTime(0);
 }
-const shortWeekday = localFormat({ weekday: "short" });
-const monthAndDay = localFormat({ month: "short", day: "numeric" });
-const fullDay = localFormat({ weekday: "long", month: "short", day: "numeric" });
 
 /** @param {number} ms */
 function dayNumber(ms) {
