@@ -29,10 +29,10 @@ export function piece(key, text) {
 const piecesIn = new WeakMap();
 
 /**
- * During one morph: its pieces, those parsed anew in their order, and how many others stand in for what is shown.
- * @type {{pieces: Map<string, Piece>, fresh: Piece[], kept: number}}
+ * During one morph: its pieces, those parsed anew and the keys of those that stand in for what is shown, in order.
+ * @type {{pieces: Map<string, Piece>, fresh: Piece[], kept: string[]}}
  */
-let drawing = { pieces: new Map(), fresh: [], kept: 0 };
+let drawing = { pieces: new Map(), fresh: [], kept: [] };
 
 /**
  * Makes the children of `el` what `html` describes. An element keeps its identity by its key, which must be unique
@@ -44,9 +44,10 @@ let drawing = { pieces: new Map(), fresh: [], kept: 0 };
 export function morph(el, html) {
   const before = piecesIn.get(el) ?? new Map();
   const pieces = new Map();
-  drawing = { pieces, fresh: [], kept: 0 };
+  drawing = { pieces, fresh: [], kept: [] };
   const template = document.createElement("template");
   template.innerHTML = withoutKnownPieces(html, el, before);
+  if (drawing.kept.length > 0) keyStandIns(template.content);
   if (drawing.fresh.length > 0) findFresh(template.content);
   const changes = morphChildren(el, template.content);
   piecesIn.set(el, pieces);
@@ -84,8 +85,8 @@ function withoutKnownPieces(html, el, before) {
     const known = before.get(key);
     if (known?.node && known.text === text && known.node.isConnected && el.contains(known.node)) {
       drawing.pieces.set(key, known);
-      drawing.kept++;
-      out += `<template data-kept data-message="${attribute(key)}"></template>`;
+      drawing.kept.push(key);
+      out += "<template data-kept></template>";
     } else {
       const fresh = { text, node: undefined };
       drawing.pieces.set(key, fresh);
@@ -117,9 +118,14 @@ function findFresh(content) {
   }
 }
 
-/** @param {string} text */
-function attribute(text) {
-  return text.replace(/[&"<>]/g, (character) => `&#${character.charCodeAt(0)};`);
+/**
+ * Gives each stand-in the key of what it stands for, which any text may be: set here, it needs no escaping.
+ * @param {DocumentFragment} content
+ */
+function keyStandIns(content) {
+  for (const [index, standIn] of content.querySelectorAll("template[data-kept]").entries()) {
+    standIn.setAttribute("data-message", drawing.kept[index] ?? "");
+  }
 }
 
 /**
@@ -195,7 +201,7 @@ function morphChildren(from, to) {
     }
     const placed = have ?? shownFor(want) ?? want;
     from.insertBefore(placed, cursor);
-    if (placed === want && drawing.kept > 0) bringShownInto(want);
+    if (placed === want && drawing.kept.length > 0) bringShownInto(want);
     changes += have ? update(have, want) : 1;
   }
 
