@@ -143,12 +143,14 @@ test("drawing", async (t) => {
   });
 
   await t.test("says so in its own place when one piece cannot be drawn", async () => {
-    await main.evaluate(async () => {
+    // A file event of an earlier test may still bring the list back whole, so the break is made again until it shows.
+    await main.waitFor(async () => {
       const { model, changed } = await import("/lib.js");
+      if (document.querySelector(".sidebar")?.textContent.includes("Couldn't show this: ")) return true;
       model.invitations = [null];
       changed();
+      return false;
     });
-    await main.waitForText("Couldn't show this: ", ".sidebar");
     await main.waitForText("Rooms are booked.", ".messages");
   });
 });
