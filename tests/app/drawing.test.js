@@ -151,6 +151,7 @@ test("drawing", async (t) => {
       changed();
       return false;
     });
+    await main.waitForText("Couldn't show this: ", ".sidebar");
     await main.waitForText("Rooms are booked.", ".messages");
   });
 });
