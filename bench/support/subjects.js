@@ -13,11 +13,25 @@ const PLAIN_FLOOR = { ...FLOOR, env: { WEBKIT_DISABLE_COMPOSITING_MODE: "1" } };
 
 export const SUBJECTS = { TOLVAN, FLOOR, PLAIN_FLOOR };
 
-/** The wall-clock time of the first frame that holds a match. Nothing while the window has no page yet. */
+/**
+ * The wall-clock time of the first frame that holds a match. Nothing while the window has no page yet.
+ *
+ * The match is looked for once the frame is laid out, where a resize observer hears of it: a page that draws in its
+ * own frame callback does so after ours, and a look from our callback would count the frame after.
+ */
 async function firstFrameWith(selector) {
   if (location.protocol !== "app:") return;
+  const laidOut = () =>
+    new Promise((resolve) => {
+      const observer = new ResizeObserver(() => {
+        observer.disconnect();
+        resolve(document.querySelector(selector) !== null);
+      });
+      observer.observe(document.documentElement);
+    });
   do await new Promise(requestAnimationFrame);
-  while (!document.querySelector(selector));
+  while (!(await laidOut()));
+  // The frame is painted before the next task.
   await new Promise((resolve) => setTimeout(resolve));
   return Date.now();
 }
