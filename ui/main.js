@@ -81,6 +81,6 @@ loginItem.get().then((on) => {
 });
 // The first read is asked for before the first drawing, so that the tool runs while the page draws.
 start();
+prepareFormats();
 drawPage();
 startLog("main");
-setTimeout(prepareFormats);

@@ -27,14 +27,32 @@ function localFormat(options) {
   };
 }
 
-const clockTime = localFormat({ hour: "numeric", minute: "2-digit" });
+/** @type {Intl.DateTimeFormatOptions} */
+const CLOCK_TIME = { hour: "numeric", minute: "2-digit" };
+const clockTime = localFormat(CLOCK_TIME);
 const shortWeekday = localFormat({ weekday: "short" });
 const monthAndDay = localFormat({ month: "short", day: "numeric" });
 const fullDay = localFormat({ weekday: "long", month: "short", day: "numeric" });
 
-/** The first format of all loads the locale's data, which takes a while: a page makes it while it waits for answers. */
+/**
+ * The first format of all loads the locale's data, which keeps a thread busy for a good while. A worker makes one, off
+ * the page's thread: the data is the whole process's, so the page's own formats come quickly after it.
+ */
 export function prepareFormats() {
-  clockTime(0);
+  try {
+    const options = JSON.stringify({ ...CLOCK_TIME, timeZone: "UTC" });
+    const code = `new Intl.DateTimeFormat(undefined, ${options}).format(0); postMessage(0);`;
+    const address = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
+    const worker = new Worker(address);
+    const done = () => {
+      worker.terminate();
+      URL.revokeObjectURL(address);
+    };
+    worker.addEventListener("message", done);
+    worker.addEventListener("error", done);
+  } catch {
+    clockTime(0);
+  }
 }
 
 /** @param {number} ms */
