@@ -39,10 +39,10 @@ const fullDay = localFormat({ weekday: "long", month: "short", day: "numeric" })
  * the page's thread: the data is the whole process's, so the page's own formats come quickly after it.
  */
 export function prepareFormats() {
+  const options = JSON.stringify({ ...CLOCK_TIME, timeZone: "UTC" });
+  const code = `new Intl.DateTimeFormat(undefined, ${options}).format(0); postMessage(0);`;
+  const address = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
   try {
-    const options = JSON.stringify({ ...CLOCK_TIME, timeZone: "UTC" });
-    const code = `new Intl.DateTimeFormat(undefined, ${options}).format(0); postMessage(0);`;
-    const address = URL.createObjectURL(new Blob([code], { type: "text/javascript" }));
     const worker = new Worker(address);
     const done = () => {
       worker.terminate();
@@ -51,6 +51,7 @@ export function prepareFormats() {
     worker.addEventListener("message", done);
     worker.addEventListener("error", done);
   } catch {
+    URL.revokeObjectURL(address);
     clockTime(0);
   }
 }
