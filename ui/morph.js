@@ -14,7 +14,16 @@ const FRESH = "piece";
  * @param {string} text
  */
 export function piece(key, text) {
-  return `${OPEN}${encodeURIComponent(key)}-->${text}${CLOSE}`;
+  return key ? `${OPEN}${markOf(key)}-->${text}${CLOSE}` : text;
+}
+
+/**
+ * The key as it stands in the mark: any text, with no "-" left in it to end the comment early. It is only ever
+ * compared, never read back, so escaping "%" and "-" keeps two keys apart.
+ * @param {string} key
+ */
+function markOf(key) {
+  return key.replaceAll("%", "%25").replaceAll("-", "%2D");
 }
 
 /**
@@ -29,10 +38,16 @@ export function piece(key, text) {
 const piecesIn = new WeakMap();
 
 /**
- * During one morph: its pieces, those parsed anew and the keys of those that stand in for what is shown, in order.
- * @type {{pieces: Map<string, Piece>, fresh: Piece[], kept: string[]}}
+ * A list of children being walked, and the old node it will look at next.
+ * @typedef {{cursor: ChildNode | null}} Walk
  */
-let drawing = { pieces: new Map(), fresh: [], kept: [] };
+
+/**
+ * During one morph: its pieces; those parsed anew and those that stand in for what is shown, in order; what each
+ * stand-in stands for; and the walks under way, outermost first.
+ * @type {{pieces: Map<string, Piece>, fresh: Piece[], kept: Piece[], shown: Map<Node, Node>, walks: Walk[]}}
+ */
+let drawing = { pieces: new Map(), fresh: [], kept: [], shown: new Map(), walks: [] };
 
 /**
  * Makes the children of `el` what `html` describes. An element keeps its identity by its key, which must be unique
@@ -44,7 +59,7 @@ let drawing = { pieces: new Map(), fresh: [], kept: [] };
 export function morph(el, html) {
   const before = piecesIn.get(el) ?? new Map();
   const pieces = new Map();
-  drawing = { pieces, fresh: [], kept: [] };
+  drawing = { pieces, fresh: [], kept: [], shown: new Map(), walks: [] };
   const template = document.createElement("template");
   template.innerHTML = withoutKnownPieces(html, el, before);
   if (drawing.kept.length > 0) keyStandIns(template.content);
@@ -63,12 +78,14 @@ export function morph(el, html) {
 function withoutKnownPieces(html, el, before) {
   const found = [];
   const count = new Map();
-  for (let starts = html.indexOf(OPEN); starts !== -1; starts = html.indexOf(OPEN, starts + 1)) {
+  for (let starts = html.indexOf(OPEN); starts !== -1; ) {
     const keyEnds = html.indexOf("-->", starts);
     const textEnds = html.indexOf(CLOSE, keyEnds);
-    const key = decodeURIComponent(html.slice(starts + OPEN.length, keyEnds));
-    found.push({ starts, ends: textEnds + CLOSE.length, key, text: html.slice(keyEnds + 3, textEnds) });
+    const key = html.slice(starts + OPEN.length, keyEnds);
+    const ends = textEnds + CLOSE.length;
+    found.push({ starts, ends, key, text: html.slice(keyEnds + 3, textEnds) });
     count.set(key, (count.get(key) ?? 0) + 1);
+    starts = html.indexOf(OPEN, ends);
   }
   if (found.length === 0) return html;
 
@@ -85,7 +102,7 @@ function withoutKnownPieces(html, el, before) {
     const known = before.get(key);
     if (known?.node && known.text === text && known.node.isConnected && el.contains(known.node)) {
       drawing.pieces.set(key, known);
-      drawing.kept.push(key);
+      drawing.kept.push(known);
       out += "<template data-kept></template>";
     } else {
       const fresh = { text, node: undefined };
@@ -119,12 +136,16 @@ function findFresh(content) {
 }
 
 /**
- * Gives each stand-in the key of what it stands for, which any text may be: set here, it needs no escaping.
+ * Gives each stand-in the key that what it stands for has in the document. That is the key as the parser left it,
+ * which may differ from the text the markup was given (a carriage return becomes a line feed, a NUL a U+FFFD).
  * @param {DocumentFragment} content
  */
 function keyStandIns(content) {
   for (const [index, standIn] of content.querySelectorAll("template[data-kept]").entries()) {
-    standIn.setAttribute("data-message", drawing.kept[index] ?? "");
+    const node = drawing.kept[index]?.node;
+    if (!node) continue;
+    drawing.shown.set(standIn, node);
+    standIn.setAttribute("data-message", keyOf(node));
   }
 }
 
@@ -142,7 +163,17 @@ function isStandIn(node) {
  * @param {Node} node
  */
 function shownFor(node) {
-  return isStandIn(node) ? drawing.pieces.get(keyOf(node))?.node : undefined;
+  return drawing.shown.get(node);
+}
+
+/**
+ * Takes a node from wherever it is, to be put elsewhere. A walk whose next node it is goes on from the node after it,
+ * so that no walk follows it into its new place.
+ * @param {Node} node
+ */
+function take(node) {
+  for (const walk of drawing.walks) if (walk.cursor === node) walk.cursor = node.nextSibling;
+  return node;
 }
 
 /**
@@ -153,7 +184,7 @@ function bringShownInto(subtree) {
   if (!isElement(subtree)) return;
   for (const standIn of subtree.querySelectorAll("template[data-kept]")) {
     const shown = shownFor(standIn);
-    if (shown) standIn.replaceWith(shown);
+    if (shown) standIn.replaceWith(take(shown));
   }
 }
 
@@ -163,8 +194,10 @@ function bringShownInto(subtree) {
  * @returns {number}
  */
 function morphChildren(from, to) {
+  /** @type {Walk} Shared with `take`, which moves it on when its node is taken elsewhere. */
+  const walk = { cursor: from.firstChild };
+  drawing.walks.push(walk);
   let changes = 0;
-  let cursor = from.firstChild;
   /** @type {Map<string, ChildNode> | undefined} Most lists keep their order and never need it. */
   let keyed;
   /** @type {Set<string> | undefined} The keys asked for after the first keyed node that was found further on. */
@@ -175,42 +208,42 @@ function morphChildren(from, to) {
     const want = next;
     next = want.nextSibling;
     const key = keyOf(want);
+    const cursor = walk.cursor;
 
     if (cursor && keyOf(cursor) === key && (key || same(cursor, want))) {
-      const have = cursor;
-      cursor = cursor.nextSibling;
+      walk.cursor = cursor.nextSibling;
       keyed?.delete(key);
-      changes += update(have, want);
+      changes += update(cursor, want);
       continue;
     }
 
     if (key) keyed ??= keyedFrom(cursor);
-    const have = keyed?.get(key);
+    const found = keyed?.get(key);
     keyed?.delete(key);
-    if (have && keyed && cursor !== have) {
+    // A node may have been taken into another parent since the map was made.
+    const have = found?.parentNode === from ? found : undefined;
+    if (have && keyed && walk.cursor !== have) {
       // WebKit drops a node's focus, selection and inner scroll when it moves, so what only stands in its way goes.
       wanted ??= keysFrom(next);
-      const gone = clearUpTo(have, cursor, keyed, wanted);
-      cursor = gone.cursor;
-      changes += gone.count;
+      changes += clearUpTo(have, walk, keyed, wanted);
     }
-    if (have && cursor === have) {
-      cursor = cursor.nextSibling;
+    if (have && walk.cursor === have) {
+      walk.cursor = have.nextSibling;
       changes += update(have, want);
       continue;
     }
-    const placed = have ?? shownFor(want) ?? want;
-    from.insertBefore(placed, cursor);
+    const placed = take(have ?? shownFor(want) ?? want);
+    from.insertBefore(placed, walk.cursor);
     if (placed === want && drawing.kept.length > 0) bringShownInto(want);
     changes += have ? update(have, want) : 1;
   }
 
-  while (cursor) {
-    const unwanted = cursor;
-    cursor = cursor.nextSibling;
+  for (let unwanted = walk.cursor; unwanted; unwanted = walk.cursor) {
+    walk.cursor = unwanted.nextSibling;
     unwanted.remove();
     changes++;
   }
+  drawing.walks.pop();
   return changes;
 }
 
@@ -270,22 +303,22 @@ function syncValue(field, value) {
  * Removes the old nodes from the cursor on that nothing will ask for: unkeyed ones, which are only ever matched at
  * the cursor, and those whose key is not wanted. It stops at a node that is still wanted, or at `have`.
  * @param {ChildNode} have
- * @param {ChildNode | null} cursor
+ * @param {Walk} walk
  * @param {Map<string, ChildNode>} keyed
  * @param {Set<string>} wanted
+ * @returns {number} how many it removed
  */
-function clearUpTo(have, cursor, keyed, wanted) {
+function clearUpTo(have, walk, keyed, wanted) {
   let count = 0;
-  while (cursor && cursor !== have) {
-    const key = keyOf(cursor);
+  for (let unwanted = walk.cursor; unwanted && unwanted !== have; unwanted = walk.cursor) {
+    const key = keyOf(unwanted);
     if (key && wanted.has(key)) break;
-    const unwanted = cursor;
-    cursor = cursor.nextSibling;
+    walk.cursor = unwanted.nextSibling;
     if (key) keyed.delete(key);
     unwanted.remove();
     count++;
   }
-  return { cursor, count };
+  return count;
 }
 
 /** @param {ChildNode | null} first */

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startApp } from "./support/app.js";
+import { openCurrent } from "./support/reading.js";
 
 /**
  * Each case: the markup before and after, the count, for each element after the place it had before, and the places
@@ -110,7 +111,236 @@ const PIECE_CASES = {
     [[['1 "<&>%-->', '<p id="1 &quot;<&amp;>%-->">1</p>']], [['1 "<&>%-->', '<p id="1 &quot;<&amp;>%-->">1</p>']]],
     [['1 "<&>%-->', 0]],
   ],
+  // The parser makes a line feed of a carriage return, and U+FFFD of a NUL; half a surrogate pair stays as it is.
+  "keys that the parser changes, or that are half a character": [
+    [
+      [
+        ["a\rb", '<p id="a\rb">1</p>'],
+        ["c\0d", '<p id="c\0d">1</p>'],
+        ["\ud800", '<p id="\ud800">1</p>'],
+        ["e\udc00", '<p id="e\udc00">1</p>'],
+      ],
+      [
+        ["a\rb", '<p id="a\rb">1</p>'],
+        ["c\0d", '<p id="c\0d">1</p>'],
+        ["\ud800", '<p id="\ud800">1</p>'],
+        ["e\udc00", '<p id="e\udc00">1</p>'],
+      ],
+      [
+        ["e\udc00", '<p id="e\udc00">1</p>'],
+        ["\ud800", '<p id="\ud800">2</p>'],
+        ["c\0d", '<p id="c\0d">1</p>'],
+        ["a\rb", '<p id="a\rb">1</p>'],
+      ],
+    ],
+    [
+      ["e\udc00", 0],
+      ["\ud800", 0],
+      ["c\ufffdd", 0],
+      ["a\nb", 0],
+    ],
+  ],
 };
+
+/** Pieces that move into a subtree the drawing makes, or out of one it takes away, wherever the walk stands. */
+const MOVES = {
+  "into a new subtree, from the place the walk is at": [
+    [
+      [
+        ["a", '<p id="a">1</p>'],
+        ["b", '<p id="b">1</p>'],
+        ["c", '<p id="c">1</p>'],
+        ["d", '<p id="d">1</p>'],
+      ],
+      [
+        ["a", '<p id="a">1</p>'],
+        '<div class="card">',
+        ["b", '<p id="b">1</p>'],
+        ["c", '<p id="c">1</p>'],
+        "</div>",
+        ["d", '<p id="d">1</p>'],
+      ],
+    ],
+    [
+      ["a", 0],
+      ["b", 0],
+      ["c", 0],
+      ["d", 0],
+    ],
+  ],
+  "into a new subtree, from further on": [
+    [
+      [["a", '<p id="a">1</p>'], "<hr>", ["b", '<p id="b">1</p>'], ["c", '<p id="c">1</p>']],
+      ['<div class="card">', ["c", '<p id="c">1</p>'], "</div>", ["a", '<p id="a">1</p>'], ["b", '<p id="b">1</p>']],
+    ],
+    [
+      ["c", 0],
+      ["a", 0],
+      ["b", 0],
+    ],
+  ],
+  "into a new subtree two levels down, from two parents": [
+    [
+      ['<section data-key="s">', ["a", '<p id="a">1</p>'], "</section>", ["b", '<p id="b">1</p>']],
+      [
+        '<div class="card"><div class="body">',
+        ["b", '<p id="b">1</p>'],
+        ["a", '<p id="a">1</p>'],
+        "</div></div>",
+        '<section data-key="s"></section>',
+      ],
+    ],
+    [
+      ["b", 0],
+      ["a", 0],
+      ["s", 0],
+    ],
+  ],
+  "out of a subtree that goes, to before it": [
+    [
+      ['<div class="card">', ["a", '<p id="a">1</p>'], ["b", '<p id="b">1</p>'], "</div>", ["c", '<p id="c">1</p>']],
+      [
+        ["a", '<p id="a">1</p>'],
+        ["b", '<p id="b">1</p>'],
+        ["c", '<p id="c">1</p>'],
+      ],
+    ],
+    [
+      ["a", 0],
+      ["b", 0],
+      ["c", 0],
+    ],
+  ],
+  "out of a subtree that goes, into a new one": [
+    [
+      ['<div class="card">', ["a", '<p id="a">1</p>'], "</div>", ["b", '<p id="b">1</p>']],
+      ["<ul><li>", ["a", '<p id="a">1</p>'], "</li></ul>", ["b", '<p id="b">1</p>']],
+    ],
+    [
+      ["a", 0],
+      ["b", 0],
+    ],
+  ],
+  "from the parent's next node into a child that stays": [
+    [
+      ['<section data-key="s"><i></i></section>', ["a", '<p id="a">1</p>'], ["b", '<p id="b">1</p>']],
+      ['<section data-key="s"><i></i>', ["a", '<p id="a">1</p>'], "</section>", ["b", '<p id="b">1</p>']],
+    ],
+    [
+      ["s", 0],
+      ["a", 0],
+      ["b", 0],
+    ],
+  ],
+  "from a child into its parent, before the child": [
+    [
+      ['<section data-key="s">', ["a", '<p id="a">1</p>'], "<i></i></section>"],
+      [["a", '<p id="a">1</p>'], '<section data-key="s"><i></i></section>'],
+    ],
+    [
+      ["a", 0],
+      ["s", 0],
+    ],
+  ],
+  "into a new subtree and back out": [
+    [
+      [
+        ["a", '<p id="a">1</p>'],
+        ["b", '<p id="b">1</p>'],
+      ],
+      ['<div class="card">', ["a", '<p id="a">1</p>'], ["b", '<p id="b">1</p>'], "</div>"],
+      [
+        ["b", '<p id="b">1</p>'],
+        ["a", '<p id="a">1</p>'],
+      ],
+    ],
+    [
+      ["b", 0],
+      ["a", 0],
+    ],
+  ],
+};
+
+const RANDOM_RUNS = 1500;
+
+/**
+ * Runs in the page: for each seed, four random drawings of keyed sections, unkeyed blocks, text and pieces, nested,
+ * drawn in turn onto one element. After each, the element must serialise as a fresh parse of the same markup does.
+ * Keys come from a small set, odd ones among them, so that they come again in other places from one drawing to the
+ * next. Answers the seeds that failed (at most five), with the first difference or what was thrown.
+ */
+async function randomRuns(firstSeed, runs) {
+  const { morph, piece } = await import("/morph.js");
+  const KEYS = ["a", "b", "c", "d", "e", "f", "g", "h", "i\rj", "k\0l", "\ud800", '"<&>%-->'];
+  const TEXTS = ["x", "y", " "];
+  const BLOCKS = ["one", "two"];
+  const attribute = (text) => text.replaceAll("&", "&amp;").replaceAll('"', "&quot;").replaceAll("<", "&lt;");
+  const stage = document.body.appendChild(document.createElement("div"));
+  const fresh = document.createElement("template");
+  const failures = [];
+
+  for (let seed = firstSeed; seed < firstSeed + runs && failures.length < 5; seed++) {
+    // xorshift32: the same seed draws the same, so that a failure can be looked at again.
+    let state = (seed * 2654435761) >>> 0 || 1;
+    const random = (n) => {
+      state ^= state << 13;
+      state ^= state >>> 17;
+      state ^= state << 5;
+      state >>>= 0;
+      return state % n;
+    };
+    /** Each key once a drawing, so that keys are unique among siblings and a piece's in the page. */
+    const drawing = () => {
+      const free = [...KEYS];
+      const freeKey = () => (free.length > 0 ? free.splice(random(free.length), 1)[0] : null);
+      const children = (depth) => {
+        const parts = [];
+        for (let n = random(depth === 0 ? 7 : 4); n > 0; n--) parts.push(node(depth));
+        return [parts.map(([marked]) => marked).join(""), parts.map(([, plain]) => plain).join("")];
+      };
+      const node = (depth) => {
+        const choice = random(depth < 3 ? 4 : 2);
+        const key = choice === 0 ? null : freeKey();
+        if (choice === 1 && key !== null) {
+          const text = `<p data-message="${attribute(key)}" class="m${random(2)}">${random(3)}</p>`;
+          return [piece(key, text), text];
+        }
+        if (choice === 2 && key !== null) {
+          const [marked, plain] = children(depth + 1);
+          // A section's keys are not a piece's: matched by key, an element would keep its tag.
+          const open = `<section data-key="§${attribute(key)}" class="s${random(2)}">`;
+          return [`${open}${marked}</section>`, `${open}${plain}</section>`];
+        }
+        if (choice === 3) {
+          const [marked, plain] = children(depth + 1);
+          const open = `<div class="${BLOCKS[random(2)]}">`;
+          return [`${open}${marked}</div>`, `${open}${plain}</div>`];
+        }
+        const text = TEXTS[random(TEXTS.length)];
+        return [text, text];
+      };
+      return children(0);
+    };
+
+    stage.replaceChildren();
+    for (let step = 0; step < 4; step++) {
+      const [marked, plain] = drawing();
+      fresh.innerHTML = plain;
+      try {
+        morph(stage, marked);
+      } catch (error) {
+        failures.push({ seed, step, thrown: String(error) });
+        break;
+      }
+      if (stage.innerHTML !== fresh.innerHTML) {
+        failures.push({ seed, step, shown: stage.innerHTML, wanted: fresh.innerHTML });
+        break;
+      }
+    }
+  }
+  stage.remove();
+  return { runs, failures };
+}
 
 /** Runs in the page: draws each in turn, and tells whether the last shows its markup, and where each node came from. */
 async function drawPieces(drawings) {
@@ -118,17 +348,23 @@ async function drawPieces(drawings) {
   const stage = document.body.appendChild(document.createElement("div"));
   const markup = (parts, wrap) => parts.map((part) => (typeof part === "string" ? part : wrap(...part))).join("");
   const keyed = () => [...stage.querySelectorAll("[id], [data-key]")];
+  // Whatever goes wrong is part of the outcome, so that a case shows which drawing it was.
+  const failures = [];
   const made = new Map();
   for (const [index, drawing] of drawings.entries()) {
-    morph(stage, markup(drawing, piece));
+    try {
+      morph(stage, markup(drawing, piece));
+    } catch (error) {
+      failures.push(`drawing ${index}: ${error}`);
+    }
     for (const el of keyed()) if (!made.has(el)) made.set(el, index);
   }
   const expected = document.createElement("div");
   expected.innerHTML = markup(drawings.at(-1), (_, text) => text);
-  const shown = stage.isEqualNode(expected);
+  const shown = failures.length === 0 && stage.isEqualNode(expected);
   const born = keyed().map((el) => [el.id || el.dataset.key, made.get(el)]);
   stage.remove();
-  return { shown, born };
+  return { shown, born, failures };
 }
 
 test("the morpher, in the web view", async (t) => {
@@ -194,9 +430,19 @@ test("the morpher, in the web view", async (t) => {
 
   for (const [name, [drawings, born]] of Object.entries(PIECE_CASES)) {
     await t.test(`pieces: ${name}`, async () => {
-      assert.deepEqual(await main.evaluate(drawPieces, drawings), { shown: true, born });
+      assert.deepEqual(await main.evaluate(drawPieces, drawings), { shown: true, born, failures: [] });
     });
   }
+
+  for (const [name, [drawings, born]] of Object.entries(MOVES)) {
+    await t.test(`a piece moves ${name}`, async () => {
+      assert.deepEqual(await main.evaluate(drawPieces, drawings), { shown: true, born, failures: [] });
+    });
+  }
+
+  await t.test("random drawings in a row each leave what a fresh parse of their markup gives", async () => {
+    assert.deepEqual(await main.evaluate(randomRuns, 1, RANDOM_RUNS), { runs: RANDOM_RUNS, failures: [] });
+  });
 
   await t.test("a height, a scroll position and an unchanged field's text stay; a focused box follows", async () => {
     const outcome = await main.evaluate(() => {
@@ -215,4 +461,37 @@ test("the morpher, in the web view", async (t) => {
     });
     assert.deepEqual(outcome, ["77px", 120, "typed", false, true]);
   });
+});
+
+test("a feed drawn again after another mode shows what its markup says", async (t) => {
+  const { main } = await startApp(t);
+  const SECOND = '.rally[data-rally="pricing:7"]';
+  /** Each message and card in the column, in order, with the card it is in. */
+  const column = () =>
+    main.evaluate(() =>
+      [...document.querySelectorAll(".messages :is([data-message], .rally, .rally-foot)")].map((node) => {
+        const inCard = node.parentElement.closest(".rally")?.dataset.rally ?? "";
+        if (node.matches(".rally-foot")) return `${inCard} > ${node.textContent.trim()}`;
+        if (node.matches(".rally"))
+          return `${inCard} > card ${node.dataset.rally}${node.matches(".open") ? " open" : ""}`;
+        return `${inCard} > ${node.dataset.message}`;
+      }),
+    );
+  const choose = async (mode) => {
+    await main.click(`[data-feed-mode="${mode}"]`);
+    await main.waitForSelector(`[data-feed-mode="${mode}"].on`);
+  };
+
+  await openCurrent(main, "pricing");
+  await choose("summaries");
+  await main.click(`${SECOND} [data-unfold-rally]`);
+  await main.waitForSelector(`${SECOND} .rally-body:not([style])`);
+  const unfolded = await column();
+  assert.ok(unfolded.includes("pricing:7 > Show less"));
+
+  await choose("all");
+  await main.waitForGone(".messages .rally");
+  await choose("summaries");
+  await main.waitForSelector(SECOND);
+  assert.deepEqual(await column(), unfolded);
 });
