@@ -1,7 +1,7 @@
 // The page's text fields, known by their `data-field` names. What is typed in them outlasts a drawing.
 
 import { html } from "../lib.js";
-import { disabledIf } from "./pieces.js";
+import { disabledIf } from "./common-markup.js";
 import { fields } from "./state.js";
 
 /**

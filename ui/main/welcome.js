@@ -2,7 +2,7 @@
 
 import { html, model, track } from "../lib.js";
 import { lockup } from "../ui.js";
-import { disabledIf, labMark, wordsLine } from "./pieces.js";
+import { disabledIf, labMark, wordsLine } from "./common-markup.js";
 
 let welcomed = false;
 

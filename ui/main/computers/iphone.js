@@ -3,8 +3,8 @@
 import { Brand, html, isPhone, model, offerIPhone, phoneCode, trusted } from "../../lib.js";
 import { qrSVG } from "../../qr.js";
 import { icon } from "../../ui.js";
+import { errorLine } from "../common-markup.js";
 import { go } from "../navigation.js";
-import { errorLine } from "../pieces.js";
 import { render } from "../render.js";
 import { nav } from "../state.js";
 

@@ -2,8 +2,8 @@
 
 import { html, isPhone, model, openSessions, savedSessions } from "../../lib.js";
 import { emptyState, sessionRow } from "../../ui.js";
+import { bannerIfNeeded, machineLine } from "../common-markup.js";
 import { contentScroller } from "../elements.js";
-import { bannerIfNeeded, machineLine } from "../pieces.js";
 import { render } from "../render.js";
 import { nav } from "../state.js";
 import { sessionDetail } from "./session.js";

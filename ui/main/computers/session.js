@@ -16,7 +16,7 @@ import {
   thisComputerLower,
 } from "../../lib.js";
 import { disclosure, icon, sessionDot } from "../../ui.js";
-import { kv } from "../pieces.js";
+import { kv } from "../common-markup.js";
 import { terminalCommand } from "./terminal-command.js";
 
 /** @import { Machine, MachineSession } from "../../lib/records.js" */

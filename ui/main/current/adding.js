@@ -3,10 +3,10 @@
 /** @import { Current } from "../../lib/records.js" */
 
 import { act, commandLine, currentByID, emailsIn, html, nameOf, withAddress } from "../../lib.js";
+import { disabledIf, wereInvited } from "../common-markup.js";
 import { followField, notReady } from "../dependent-buttons.js";
 import { focusField, setField, textField, typed } from "../fields.js";
 import { focusComposer, shownCurrent } from "../navigation.js";
-import { disabledIf, wereInvited } from "../pieces.js";
 import { busyWithEach, render } from "../render.js";
 import { fields, notes, page, problems } from "../state.js";
 import { showSuggestions, suggestions } from "./suggestions.js";

@@ -4,9 +4,9 @@
 
 import { html, log, model, workingLine } from "../../lib.js";
 import { icon, workingMark } from "../../ui.js";
+import { disabledIf } from "../common-markup.js";
 import { atBottom, contentScroller, find, scrollToBottom } from "../elements.js";
 import { fieldNamed, setField, typed } from "../fields.js";
-import { disabledIf } from "../pieces.js";
 import { fields } from "../state.js";
 import { deliver } from "./outbox.js";
 

@@ -4,8 +4,8 @@
 
 import { copy, currentLink, html } from "../../lib.js";
 import { icon } from "../../ui.js";
+import { problemLine } from "../common-markup.js";
 import { renderCopied, saysCopied } from "../copied.js";
-import { problemLine } from "../pieces.js";
 import { render } from "../render.js";
 import { GUIDE_NOTE, notes, problems } from "../state.js";
 

@@ -4,7 +4,7 @@
 
 import { html, isMe, nameOf } from "../../lib.js";
 import { avatar, icon } from "../../ui.js";
-import { problemLine } from "../pieces.js";
+import { problemLine } from "../common-markup.js";
 import { page } from "../state.js";
 import { addRow } from "./adding.js";
 import { linkLine } from "./invite.js";

@@ -2,7 +2,7 @@
 
 import { html } from "../../lib.js";
 import { answerButtons, closeDialog, showDialog } from "../../ui.js";
-import { sentence } from "../pieces.js";
+import { sentence } from "../common-markup.js";
 
 /** @typedef {ReturnType<typeof formDialog>} FormDialog */
 

@@ -2,8 +2,8 @@
 
 import { email, html, loginItem, model, signIn, thisComputer, thisMachineName } from "../../lib.js";
 import { closeDialog, follow, healthLine, showDialog, toggle } from "../../ui.js";
+import { disabledIf, kv } from "../common-markup.js";
 import { signedIn } from "../navigation.js";
-import { disabledIf, kv } from "../pieces.js";
 import { render } from "../render.js";
 import { page } from "../state.js";
 import { confirmDeleteAccount, confirmSignOut } from "./account.js";

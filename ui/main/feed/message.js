@@ -19,7 +19,7 @@ import {
 } from "../../lib.js";
 import { piece } from "../../morph.js";
 import { avatar, vendorLogo } from "../../ui.js";
-import { sentence } from "../pieces.js";
+import { sentence } from "../common-markup.js";
 import { foldOf, isLong } from "./long-notes.js";
 import { remembered } from "./memory.js";
 import { keyOf } from "./rallies.js";

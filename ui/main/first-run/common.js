@@ -1,9 +1,9 @@
 // What both ways to a first Current share.
 
 import { firstName, health, isMe, model, send } from "../../lib.js";
+import { bannerIfNeeded } from "../common-markup.js";
 import { showAddField } from "../current/adding.js";
 import { focusField, textField } from "../fields.js";
-import { bannerIfNeeded } from "../pieces.js";
 import { render } from "../render.js";
 import { fields, page, problems } from "../state.js";
 

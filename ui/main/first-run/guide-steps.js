@@ -2,8 +2,8 @@
 
 import { currentByID, html, usualSeed } from "../../lib.js";
 import { icon } from "../../ui.js";
+import { bannerIfNeeded, disabledIf, problemLine } from "../common-markup.js";
 import { notReady } from "../dependent-buttons.js";
-import { bannerIfNeeded, disabledIf, problemLine } from "../pieces.js";
 import { gettingLink, guidePrompt, pasteBox } from "../sessions/paste-box.js";
 import { agentStarting, isStarting, startLabel } from "../sessions/starting.js";
 import { page, problems } from "../state.js";

@@ -2,10 +2,10 @@
 
 import { currentByID, defaultSeed, emailsIn, html, isMe, nameFrom, newCurrent } from "../../lib.js";
 import { icon } from "../../ui.js";
+import { problemLine, wereInvited } from "../common-markup.js";
 import { notReady } from "../dependent-buttons.js";
 import { setField, typed } from "../fields.js";
 import { go } from "../navigation.js";
-import { problemLine, wereInvited } from "../pieces.js";
 import { whileBusy } from "../render.js";
 import { agentNote, agentStarting, startedNow } from "../sessions/starting.js";
 import { notes, page, problems } from "../state.js";

@@ -4,6 +4,7 @@
 
 import { html, model } from "../../lib.js";
 import { icon } from "../../ui.js";
+import { bannerIfNeeded } from "../common-markup.js";
 import { composer } from "../current/composer.js";
 import { inviteButton } from "../current/invite.js";
 import { stillOut } from "../current/outbox.js";
@@ -13,7 +14,6 @@ import { blankSpace } from "../feed/hold.js";
 import { unsent } from "../feed/message.js";
 import { said } from "../feed/said.js";
 import { nowStrip } from "../feed/summary.js";
-import { bannerIfNeeded } from "../pieces.js";
 import { agentButton } from "../sessions/agent-button.js";
 import { sessionsBox } from "../sessions/box.js";
 import { bringInBox } from "../sessions/bring-in.js";

@@ -4,6 +4,7 @@
 
 import { Brand, html, model, showSettingUp, watch } from "../../lib.js";
 import { emptyState } from "../../ui.js";
+import { bannerIfNeeded } from "../common-markup.js";
 import { iphoneView } from "../computers/iphone.js";
 import { machineView } from "../computers/page.js";
 import { toolbar } from "../current/toolbar.js";
@@ -12,7 +13,6 @@ import { guideView } from "../first-run/guide.js";
 import { homeBox } from "../first-run/home.js";
 import { shownCurrent, signedIn } from "../navigation.js";
 import { peopleView } from "../people/page.js";
-import { bannerIfNeeded } from "../pieces.js";
 import { sidebar } from "../sidebar/sidebar.js";
 import { nav, page } from "../state.js";
 import { welcome } from "../welcome.js";

@@ -2,10 +2,10 @@
 
 import { firstName, html, model, nameOf } from "../../lib.js";
 import { avatar, emptyState, icon } from "../../ui.js";
+import { disabledIf, problemLine } from "../common-markup.js";
 import { notReady } from "../dependent-buttons.js";
 import { textField } from "../fields.js";
 import { signedIn } from "../navigation.js";
-import { disabledIf, problemLine } from "../pieces.js";
 import { page } from "../state.js";
 import { isNamingWith } from "./actions.js";
 import { inPeople, isBlocked, sortedByName } from "./known.js";

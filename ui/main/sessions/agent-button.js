@@ -2,7 +2,7 @@
 
 import { html, openSession, usualSeed } from "../../lib.js";
 import { icon } from "../../ui.js";
-import { disabledIf } from "../pieces.js";
+import { disabledIf } from "../common-markup.js";
 import { page } from "../state.js";
 import { wantsAgent } from "./bring-in.js";
 import { agentNote, agentStarting, bindDo, hasMySession, isStarting, startLabel } from "./starting.js";

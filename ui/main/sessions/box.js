@@ -2,9 +2,9 @@
 
 import { boundSessions, html, log, seedChoices, sessionName, sessionWhere, unbind } from "../../lib.js";
 import { icon } from "../../ui.js";
+import { disabledIf, problemLine } from "../common-markup.js";
 import { emptyCurrent } from "../feed/empty.js";
 import { feedModeSwitch } from "../feed/modes.js";
-import { disabledIf, problemLine } from "../pieces.js";
 import { render } from "../render.js";
 import { page, problems } from "../state.js";
 import { store, stored } from "../storage.js";

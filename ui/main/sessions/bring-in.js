@@ -3,9 +3,9 @@
 import downloadPages from "../../../config/agent-apps.json";
 import { apps, copy, currentLink, health, html } from "../../lib.js";
 import { onAnotherAccount } from "../account.js";
+import { errorLine } from "../common-markup.js";
 import { renderCopied } from "../copied.js";
 import { emptyCurrent } from "../feed/empty.js";
-import { errorLine } from "../pieces.js";
 import { render } from "../render.js";
 import { gettingLink, guidePrompt, pasteBox } from "./paste-box.js";
 import { hasMySession } from "./starting.js";

@@ -2,8 +2,8 @@
 
 import { boundSessions, html, placesFor, reopenSession } from "../../lib.js";
 import { showMenu } from "../../ui.js";
+import { disabledIf } from "../common-markup.js";
 import { under } from "../menus/placement.js";
-import { disabledIf } from "../pieces.js";
 import { page } from "../state.js";
 import { bindDo, continuing, isStarting } from "./starting.js";
 

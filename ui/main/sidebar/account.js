@@ -2,8 +2,8 @@
 
 import { Brand, email, health, html, model, personName, thisComputer, thisMachineName } from "../../lib.js";
 import { avatar, disclosure, faultBanner, healthColor, healthIcon, healthLine, icon } from "../../ui.js";
+import { kv } from "../common-markup.js";
 import { signedIn } from "../navigation.js";
-import { kv } from "../pieces.js";
 import { page } from "../state.js";
 
 export function accountCard() {

@@ -2,7 +2,7 @@
 
 import { Brand, html, isThisMachine, model, offerIPhone, sortedMachines } from "../../lib.js";
 import { computerIcon, icon } from "../../ui.js";
-import { machineLine } from "../pieces.js";
+import { machineLine } from "../common-markup.js";
 import { nav } from "../state.js";
 
 export function computerRows() {

@@ -3,7 +3,7 @@
 /** @import { Invitation, Status } from "../../lib/records.js" */
 
 import { friendlyAgo, html, model, nameOf } from "../../lib.js";
-import { disabledIf, problemLine, wordsLine } from "../pieces.js";
+import { disabledIf, problemLine, wordsLine } from "../common-markup.js";
 import { fields, page } from "../state.js";
 
 export function approvals() {

@@ -2,8 +2,8 @@
 
 import { Brand, html } from "../../lib.js";
 import { icon } from "../../ui.js";
+import { labMark } from "../common-markup.js";
 import { signedIn } from "../navigation.js";
-import { labMark } from "../pieces.js";
 import { nav } from "../state.js";
 import { accountCard } from "./account.js";
 import { computerRows } from "./computers.js";

@@ -1,4 +1,4 @@
-// Small pieces that several screens of the main window draw.
+// Small bits of markup and wording that several screens of the main window share.
 
 import { capitalised, env, html, isThisMachine, machineSummary, nameOf, thisComputer } from "../lib.js";
 import { faultBanner } from "../ui.js";
