@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <memory>
+#include <mutex>
 
 #include "base/spawn.h"
 #include "base/thread.h"
@@ -20,6 +23,11 @@ pid_t wait_for_process(pid_t id, int* status, int options) {
         const pid_t ended = ::waitpid(id, status, options);
         if (ended >= 0 || errno != EINTR) return ended;
     }
+}
+
+void wait_without_reaping(pid_t id) {
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(id), &info, WEXITED | WNOWAIT) < 0 && errno == EINTR) continue;
 }
 
 // Reading one pipe to its end first would stall a child that has filled the other.
@@ -121,6 +129,39 @@ Result<Ended> run_to_end(const Command& command, Streams streams) {
     auto child = start_child(command, streams);
     if (!child) return std::unexpected(child.error());
     return child->wait();
+}
+
+Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nanoseconds limit) {
+    auto child = start_child(command, {Stream::discarded, Stream::discarded, Stream::discarded});
+    if (!child) return std::unexpected(child.error());
+
+    // The timer may kill only until the end has been seen, and the end is taken only after that, so that the id it
+    // kills is never another process's.
+    struct Timer {
+        std::mutex lock;
+        std::condition_variable ended_or_late;
+        bool ended = false;
+        bool killed = false;
+    };
+    const auto timer = std::make_shared<Timer>();
+    start_thread([timer, limit, id = child->id_] {
+        std::unique_lock lock(timer->lock);
+        if (timer->ended_or_late.wait_for(lock, limit, [&] { return timer->ended; })) return;
+        ::kill(id, SIGKILL);
+        timer->killed = true;
+    });
+
+    wait_without_reaping(child->id_);
+    bool killed = false;
+    {
+        const std::lock_guard lock(timer->lock);
+        timer->ended = true;
+        killed = timer->killed;
+    }
+    timer->ended_or_late.notify_one();
+    auto ended = child->reap(0);
+    if (ended && killed) return std::optional<Ended>();
+    return ended;
 }
 
 bool output_succeeded(const Result<Ended>& outcome) { return outcome && outcome->succeeded(); }

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,8 @@ class Child {
     void kill() const;
 
   private:
+    friend Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nanoseconds limit);
+
     Result<std::optional<Ended>> reap(int options);
 
     pid_t id_;
@@ -61,6 +64,10 @@ class Child {
 Result<Child> start_child(const Command& command, Streams streams = INHERITED);
 
 Result<Ended> run_to_end(const Command& command, Streams streams = CAPTURED);
+
+// With nothing connected, so that what it leaves running cannot keep us reading. Still running after `limit`, it is
+// killed, and the answer is none. The limit is kept in real time, like a program's own time-outs, whatever the clock.
+Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nanoseconds limit);
 
 // It could be started, and ended with status 0.
 bool output_succeeded(const Result<Ended>& outcome);

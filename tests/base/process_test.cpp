@@ -92,6 +92,27 @@ TEST_F(Process, NeitherFullPipeStallsTheChild) {
     EXPECT_EQ(ended->standard_output.size(), 1'400'000);
 }
 
+TEST_F(Process, ARunWithALimitEndsByItself) {
+    using namespace std::chrono_literals;
+    const auto in_time = run_within(shell("exit 3"), 1min);
+    ASSERT_TRUE(in_time && *in_time);
+    EXPECT_EQ((*in_time)->exit_code, 3);
+
+    const auto late = run_within(shell("exec sleep 600"), 100ms);
+    ASSERT_TRUE(late);
+    EXPECT_FALSE(late->has_value());
+
+    // As a set-up that starts a service leaves it, with our streams in its hands were they pipes.
+    const auto left = root / "left";
+    const auto leaving = run_within(shell("sleep 600 & echo $! > '" + left.native() + "'; exit 4"), 1min);
+    ASSERT_TRUE(leaving && *leaving);
+    EXPECT_EQ((*leaving)->exit_code, 4);
+    ::kill(std::stoi(read_file(left).value()), SIGKILL);
+
+    EXPECT_FALSE(run_within({root / "missing"}, 1min));
+    EXPECT_TRUE(no_children_are_left());
+}
+
 // Outside the sandbox, whose own writes would already have disarmed the signal.
 TEST(DeadChild, WritingToItOnlyFails) {
     std::signal(SIGPIPE, SIG_DFL);

@@ -7,6 +7,7 @@
 #include "base/clock.h"
 #include "base/process.h"
 #include "base/system_paths.h"
+#include "base/thread.h"
 #include "main/tool/locator.h"
 #include "platform/agent_environment.h"
 #include "platform/service_site.h"
@@ -57,26 +58,38 @@ void record_failure(const char* step) { record_signal("app_tov_unusable", {{"ste
 // Lies beside the tool while its "install" runs, so that a run cut short by a kill is noticed and made again.
 Path set_up_marker(const Path& folder) { return folder / "tov.installing"; }
 
+// Held while a set-up runs, so that one runs at a time; taken after the download's lock.
+std::mutex SETTING_UP;
+
 void set_up(const Path& installed) {
+    const auto ended = run_within(quiet({installed, {"install"}}), set_up_limit());
     // The application can use the tool even when its own set-up fails.
-    if (!runs(installed, {"install"})) record_failure("path");
+    if (ended && !*ended) {
+        record_failure("install");
+    } else if (!ended || !(*ended)->succeeded()) {
+        record_failure("path");
+    }
     remove_file(set_up_marker(installed.parent_path()));
 }
 
-// A set-up that was cut short is owed. It is made under the download's lock, so that only one caller makes it.
+// A set-up that a kill cut short is owed. It is made on a thread of its own, since the tool answers meanwhile.
 void finish_interrupted_set_up() {
     const auto folder = tov_bin_dir();
     if (!path_exists(set_up_marker(folder))) return;
-    const std::lock_guard lock(LAST_FETCH.lock);
-    if (!path_exists(set_up_marker(folder))) return;
-    if (is_file(folder / "tov")) {
-        set_up(folder / "tov");
-    } else {
-        remove_file(set_up_marker(folder));
-    }
+    start_thread([folder] {
+        const std::unique_lock setting_up(SETTING_UP, std::try_to_lock);
+        // One under way, whether this one's or the download's, takes the marker away itself.
+        if (!setting_up || !path_exists(set_up_marker(folder))) return;
+        if (is_file(folder / "tov")) {
+            set_up(folder / "tov");
+        } else {
+            remove_file(set_up_marker(folder));
+        }
+    });
 }
 
-std::optional<Path> fetch_tov() {
+// Moves the tool into place, with the set-up lock taken before the marker appears.
+std::optional<Path> fetch_tov(std::unique_lock<std::mutex>& setting_up) {
     const auto folder = tov_bin_dir();
     if (!make_directories(folder)) return std::nullopt;
 
@@ -90,15 +103,13 @@ std::optional<Path> fetch_tov() {
     if (!make_executable(temporary) || !runs(temporary, {"--version"})) return give_up("run");
 
     auto installed = folder / "tov";
+    setting_up = std::unique_lock(SETTING_UP);
     write_file(set_up_marker(folder), "");
     if (!rename_path(temporary, installed)) {
         remove_file(set_up_marker(folder));
         record_failure("install");
         return std::nullopt;
     }
-    set_up(installed);
-    // Signals have had nobody to take them until now.
-    signal_flush_thread();
     return installed;
 }
 
@@ -109,14 +120,30 @@ std::optional<Path> find_or_fetch_tov() {
         finish_interrupted_set_up();
         return found;
     }
-    const std::lock_guard lock(LAST_FETCH.lock);
-    // Whoever held the lock may have installed it.
-    if (auto found = find_tov()) return found;
+    std::unique_lock<std::mutex> setting_up;
+    std::optional<Path> fetched;
+    {
+        const std::lock_guard lock(LAST_FETCH.lock);
+        // Whoever held the lock may have installed it.
+        if (auto found = find_tov()) return found;
 
-    const auto now = the_clock().uptime();
-    if (LAST_FETCH.began && now - *LAST_FETCH.began < BETWEEN_ATTEMPTS) return std::nullopt;
-    LAST_FETCH.began = now;
-    return fetch_tov();
+        const auto now = the_clock().uptime();
+        if (LAST_FETCH.began && now - *LAST_FETCH.began < BETWEEN_ATTEMPTS) return std::nullopt;
+        LAST_FETCH.began = now;
+        fetched = fetch_tov(setting_up);
+    }
+    if (!fetched) return std::nullopt;
+    // Those who waited for the download go on with the tool; only this caller waits for its set-up.
+    set_up(*fetched);
+    setting_up.unlock();
+    // Signals have had nobody to take them until now.
+    signal_flush_thread();
+    return fetched;
+}
+
+std::chrono::milliseconds& set_up_limit() {
+    static std::chrono::milliseconds limit = std::chrono::seconds(30);
+    return limit;
 }
 
 DownloadLimits& download_limits() {

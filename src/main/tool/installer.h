@@ -9,7 +9,7 @@
 namespace tolvan {
 
 // The installed tool. When there is none it is downloaded first: once for all who wait, and at most once a minute.
-// A tool that is there is never updated.
+// A tool that is there is never updated. Only the caller that downloaded it waits for its set-up.
 std::optional<Path> find_or_fetch_tov();
 
 // The download is run and carries no signature, so only the way it comes can vouch for it: TLS, or this computer.
@@ -27,5 +27,9 @@ struct DownloadLimits {
 
 // Only a test changes these, and before it starts any thread.
 DownloadLimits& download_limits();
+
+// The tool's own set-up may wait on its service or on the network, and the caller that downloaded the tool waits for
+// it. Past this it is given up, and the tool is used all the same. Only a test changes it, before it starts any thread.
+std::chrono::milliseconds& set_up_limit();
 
 }  // namespace tolvan

@@ -1,5 +1,6 @@
 #include "main/tool/installer.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "base/system_paths.h"
@@ -18,6 +19,7 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 class Installer : public Sandbox {
   protected:
@@ -39,6 +41,17 @@ class Installer : public Sandbox {
         EXPECT_THAT(read_file(pending_path()).value_or(""),
                     HasSubstr(R"("step":")" + step + R"("},"type":"app_tov_unusable"})"));
         EXPECT_FALSE(is_file(installed));
+    }
+
+    bool ran(const std::string& word) const { return std::ranges::count(runs_of("tov"), Arguments{word}) > 0; }
+
+    // The signal reached the tool.
+    bool was_told(const std::string& step) const {
+        return eventually([&] {
+            return std::ranges::any_of(runs_of("tov"), [&](const Arguments& run) {
+                return run.size() > 2 && run[0] == "signal" && run[2].contains(R"("step":")" + step + '"');
+            });
+        });
     }
 
     bool queue_is_delivered() const {
@@ -118,9 +131,45 @@ TEST_F(Installer, ASetUpThatWasCutShortIsMadeAgain) {
     // As a kill during "install" leaves it.
     put(marker, "");
     for (int run = 0; run < 2; ++run) EXPECT_EQ(run_tov({"status"}), "");
-    EXPECT_THAT(runs_of("tov"), ElementsAre(Arguments{"--version"}, Arguments{"install"}, Arguments{"status"},
-                                            Arguments{"install"}, Arguments{"status"}, Arguments{"status"}));
+    ASSERT_TRUE(eventually([&] { return !path_exists(marker); }));
+    const auto runs = runs_of("tov");
+    ASSERT_EQ(runs.size(), 6);
+    EXPECT_THAT(std::vector(runs.begin(), runs.begin() + 3),
+                ElementsAre(Arguments{"--version"}, Arguments{"install"}, Arguments{"status"}));
+    EXPECT_THAT(std::vector(runs.begin() + 3, runs.end()),
+                UnorderedElementsAre(Arguments{"install"}, Arguments{"status"}, Arguments{"status"}));
+}
+
+// The runs that find the tool answer while its set-up hangs, and the set-up ends at its limit all the same.
+TEST_F(Installer, ASetUpThatNeverEndsHoldsUpOnlyTheDownloaderAndOnlyForAWhile) {
+    set_up_limit() = 5s;
+    // Slow enough that a second caller comes while the download lasts.
+    offer_tool(R"([ "$1" != install ] || exec sleep 600)", {.piece = 50, .pause = 50ms});
+    std::thread downloading([] { EXPECT_EQ(run_tov({"first"}), ""); });
+    ASSERT_TRUE(eventually([&] { return !server.requests().empty(); }));
+    std::thread waiting([] { EXPECT_EQ(run_tov({"waiting"}), ""); });
+
+    ASSERT_TRUE(eventually([&] { return ran("waiting"); }));
+    EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_TRUE(path_exists(marker) && !ran("first"));
+
+    waiting.join();
+    downloading.join();
     EXPECT_FALSE(path_exists(marker));
+    EXPECT_TRUE(was_told("install"));
+}
+
+// As the next launch finds a set-up that hung when the last one ended.
+TEST_F(Installer, ASetUpMadeAgainHoldsUpNobody) {
+    set_up_limit() = 5s;
+    stand_in(installed, R"([ "$1" != install ] || exec sleep 600)");
+    put(marker, "");
+    EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_TRUE(path_exists(marker));
+    ASSERT_TRUE(eventually([&] { return !path_exists(marker); }));
+    EXPECT_TRUE(was_told("install"));
+    EXPECT_EQ(std::ranges::count(runs_of("tov"), Arguments{"install"}), 1);
 }
 
 TEST_F(Installer, ADownloadThatDoesNotRunIsDeleted) {
