@@ -43,11 +43,15 @@ const piecesIn = new WeakMap();
  */
 
 /**
- * During one morph: its pieces; those parsed anew and those that stand in for what is shown, in order; what each
- * stand-in stands for; and the walks under way, outermost first.
- * @type {{pieces: Map<string, Piece>, fresh: Piece[], kept: Piece[], shown: Map<Node, Node>, walks: Walk[]}}
+ * During one morph: the pieces parsed anew and those that stand in for what is shown, in order; the piece that each
+ * parsed element begins; what each stand-in stands for; and the walks under way, outermost first.
+ * @typedef {{fresh: Piece[], kept: Piece[], begun: Map<Node, Piece>, shown: Map<Node, Node>, walks: Walk[]}} Drawing
  */
-let drawing = { pieces: new Map(), fresh: [], kept: [], shown: new Map(), walks: [] };
+
+/** @returns {Drawing} */
+const newDrawing = () => ({ fresh: [], kept: [], begun: new Map(), shown: new Map(), walks: [] });
+
+let drawing = newDrawing();
 
 /**
  * Makes the children of `el` what `html` describes. An element keeps its identity by its key, which must be unique
@@ -59,9 +63,9 @@ let drawing = { pieces: new Map(), fresh: [], kept: [], shown: new Map(), walks:
 export function morph(el, html) {
   const before = piecesIn.get(el) ?? new Map();
   const pieces = new Map();
-  drawing = { pieces, fresh: [], kept: [], shown: new Map(), walks: [] };
+  drawing = newDrawing();
   const template = document.createElement("template");
-  template.innerHTML = withoutKnownPieces(html, el, before);
+  template.innerHTML = withoutKnownPieces(html, el, before, pieces);
   if (drawing.kept.length > 0) keyStandIns(template.content);
   if (drawing.fresh.length > 0) findFresh(template.content);
   const changes = morphChildren(el, template.content);
@@ -74,8 +78,9 @@ export function morph(el, html) {
  * @param {string} html
  * @param {Element} el
  * @param {Map<string, Piece>} before
+ * @param {Map<string, Piece>} pieces gains each piece of this drawing
  */
-function withoutKnownPieces(html, el, before) {
+function withoutKnownPieces(html, el, before, pieces) {
   const found = [];
   const count = new Map();
   for (let starts = html.indexOf(OPEN); starts !== -1; ) {
@@ -101,12 +106,12 @@ function withoutKnownPieces(html, el, before) {
     }
     const known = before.get(key);
     if (known?.node && known.text === text && known.node.isConnected && el.contains(known.node)) {
-      drawing.pieces.set(key, known);
+      pieces.set(key, known);
       drawing.kept.push(known);
       out += "<template data-kept></template>";
     } else {
       const fresh = { text, node: undefined };
-      drawing.pieces.set(key, fresh);
+      pieces.set(key, fresh);
       drawing.fresh.push(fresh);
       out += `<!--${FRESH}-->${text}`;
     }
@@ -130,7 +135,11 @@ function findFresh(content) {
   // A mark that the parser took as text leaves them all unknown, to be parsed again next time.
   const matched = found.length === drawing.fresh.length;
   for (const [index, mark] of found.entries()) {
-    if (matched) drawing.fresh[index].node = mark.nextElementSibling ?? undefined;
+    const begins = mark.nextElementSibling;
+    if (matched && begins) {
+      drawing.fresh[index].node = begins;
+      drawing.begun.set(begins, drawing.fresh[index]);
+    }
     mark.remove();
   }
 }
@@ -253,10 +262,8 @@ function morphChildren(from, to) {
  */
 function update(have, want) {
   if (isStandIn(want)) return 0;
-  if (drawing.fresh.length > 0) {
-    const fresh = drawing.pieces.get(keyOf(want));
-    if (fresh?.node === want) fresh.node = have;
-  }
+  const fresh = drawing.begun.get(want);
+  if (fresh) fresh.node = have;
   if (have.isEqualNode(want)) return 0;
   if (!isElement(have) || !isElement(want)) {
     have.nodeValue = want.nodeValue;

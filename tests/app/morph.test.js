@@ -142,6 +142,8 @@ const PIECE_CASES = {
   ],
 };
 
+const KEYS_OF_EVERY_KIND = ["a", "load-1:5", "50%", '--> <"&', "a\rb", "c\0d", "\ud800"];
+
 /** Pieces that move into a subtree the drawing makes, or out of one it takes away, wherever the walk stands. */
 const MOVES = {
   "into a new subtree, from the place the walk is at": [
@@ -433,6 +435,27 @@ test("the morpher, in the web view", async (t) => {
       assert.deepEqual(await main.evaluate(drawPieces, drawings), { shown: true, born, failures: [] });
     });
   }
+
+  await t.test("a piece that changed is not parsed again once it stays the same, whatever its key", async () => {
+    const kept = await main.evaluate(async (keys) => {
+      const { morph, piece } = await import("/morph.js");
+      const stage = document.body.appendChild(document.createElement("div"));
+      const attribute = (key) => key.replaceAll("&", "&amp;").replaceAll('"', "&quot;");
+      const page = (text) => keys.map((key) => piece(key, `<p data-key="${attribute(key)}">${text}</p>`)).join("");
+      morph(stage, page(1));
+      morph(stage, page(2));
+      // A parsed piece would lose this mark, as the markup has none.
+      for (const p of stage.children) p.setAttribute("data-seen", "");
+      morph(stage, page(2));
+      const seen = [...stage.children].map((p) => p.hasAttribute("data-seen"));
+      stage.remove();
+      return seen;
+    }, KEYS_OF_EVERY_KIND);
+    assert.deepEqual(
+      kept,
+      KEYS_OF_EVERY_KIND.map(() => true),
+    );
+  });
 
   for (const [name, [drawings, born]] of Object.entries(MOVES)) {
     await t.test(`a piece moves ${name}`, async () => {
