@@ -4,6 +4,13 @@ import { addressesIn } from "./addresses.js";
 import { capitalised } from "./text.js";
 
 const NAME_MAX = 40;
+const BLANKS = /\s+/g;
+const CLOSING = /[,.;:!?)]/;
+const SENTENCE_END = /[.!?] /;
+const FINAL_SIGNS = ".!?";
+
+// Each of these is found once, whole: a run that is tried from each of its characters and then refused by what
+// follows it costs the square of its length.
 
 /**
  * The first sentence, short and without addresses. Empty when nothing is left of it.
@@ -11,10 +18,17 @@ const NAME_MAX = 40;
  */
 export function nameFrom(text) {
   const tidy = withoutAddresses(text)
-    .replace(/\s+(?=[,.;:!?)])/g, "")
-    .replace(/\s+/g, " ")
+    .replace(BLANKS, (blanks, at, whole) => (CLOSING.test(whole.charAt(at + blanks.length)) ? "" : " "))
     .trim();
-  return cutAtWord(tidy.split(/(?<=[.!?]) /)[0].replace(/[.!?]+$/, ""));
+  const end = tidy.search(SENTENCE_END);
+  return cutAtWord(withoutFinalSigns(end < 0 ? tidy : tidy.slice(0, end + 1)));
+}
+
+/** @param {string} sentence */
+function withoutFinalSigns(sentence) {
+  let end = sentence.length;
+  while (end > 0 && FINAL_SIGNS.includes(sentence[end - 1])) end--;
+  return sentence.slice(0, end);
 }
 
 /**

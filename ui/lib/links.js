@@ -12,9 +12,11 @@ export const CLOSE = "\u0002";
 const LABEL = /\[([^\]\n]*)(?:\]\((https?:\/\/))?/g;
 const TARGET_END = new RegExp(`[\\s)${OPEN}]`, "g");
 
-// Letters and digits of any script, so that no part of a word is taken for a domain of its own.
+// Letters and digits of any script, so that no part of a word is taken for a domain of its own. What may not come
+// before is looked behind for: a start written as "(^|[^…])" costs the engine of the pages the square of the length
+// once a text holds a character above U+00FF.
 const BARE_START = new RegExp(
-  `(^|[^${WORD_CHARACTER}@./:-])(?:(https?:\\/\\/|www\\.)|([\\p{L}\\p{M}\\p{N}.-]+)\\/)`,
+  `(?<![${WORD_CHARACTER}@./:-])(?:(https?:\\/\\/|www\\.)|([\\p{L}\\p{M}\\p{N}.-]+)\\/)`,
   "giu",
 );
 const BARE_END = new RegExp(`[\\s${OPEN}]`, "g");
@@ -58,10 +60,10 @@ export function* labelledLinks(text) {
 export function* bareLinks(text) {
   let position = 0;
   for (let found = next(BARE_START, text, 0); found; found = next(BARE_START, text, position)) {
-    const [opening, before, prefix = "", domain] = found;
+    const [opening, prefix = "", domain] = found;
     position = found.index + opening.length;
     if (domain && !isDomain(domain)) continue;
-    const from = found.index + before.length;
+    const from = found.index;
     position = next(BARE_END, text, position)?.index ?? text.length;
     const label = trimURL(text.slice(from, position));
     if (label.length <= prefix.length) continue;
@@ -70,14 +72,26 @@ export function* bareLinks(text) {
   }
 }
 
-const LABEL_OF_DOMAIN = /^[\p{L}\p{N}](?:[\p{L}\p{M}\p{N}-]*[\p{L}\p{M}\p{N}])?$/u;
-const TOP_LEVEL = /^\p{L}[\p{L}\p{M}]+$/u;
+// Tested on one character, or searched for anywhere: a test written as "^…$" also grows with the square of the length.
+const LETTER_OR_DIGIT = /[\p{L}\p{N}]/u;
+const LETTER = /\p{L}/u;
+const NOT_OF_A_WORD = /[^\p{L}\p{M}]/u;
 
-/** @param {string} name Letters, digits, dots and hyphens. */
+/**
+ * Labels of letters, digits and inner hyphens, each followed by a dot, then two or more letters.
+ * @param {string} name Letters, marks, digits, dots and hyphens, and nothing else.
+ */
 function isDomain(name) {
   const labels = name.split(".");
   const top = labels.pop() ?? "";
-  return labels.length > 0 && TOP_LEVEL.test(top) && labels.every((label) => LABEL_OF_DOMAIN.test(label));
+  const isLabel = (/** @type {string} */ label) => LETTER_OR_DIGIT.test(firstOf(label)) && !label.endsWith("-");
+  const isTop = LETTER.test(firstOf(top)) && [...top.slice(0, 3)].length > 1 && !NOT_OF_A_WORD.test(top);
+  return labels.length > 0 && isTop && labels.every(isLabel);
+}
+
+/** @param {string} text */
+function firstOf(text) {
+  return String.fromCodePoint(text.codePointAt(0) ?? 0);
 }
 
 /**

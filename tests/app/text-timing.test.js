@@ -1,0 +1,176 @@
+// Anyone in a Current can write any text, so every rule that reads a person's text has to cost time in step with its
+// length, in the engine that runs the pages. Its expressions are not those of Node: some grow with the square of the
+// length there once a text holds one character above U+00FF.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { startApp } from "./support/app.js";
+
+/**
+ * A rule, and the worst texts for it, each made of what a text begins with, what it then repeats and what ends it.
+ * The rule is named by its export in `lib.js`; "drawn" and "seen" are a value between tags and in a tooltip.
+ */
+const RULES = {
+  formatted: [
+    ["", "."],
+    ["", "a."],
+    ["", "a-"],
+    ["", "-."],
+    ["", "e\u0301"],
+    ["", "a", "-/"],
+    ["a.", "a", "/"],
+    ["a.", "a", "1/"],
+    ["", "a/"],
+    ["", "a.a/"],
+    ["", " a"],
+    ["", "http://"],
+    ["", "www."],
+    ["", "["],
+    ["", "[a](https://"],
+    ["https://a.io/", ")"],
+    ["", "`"],
+    ["", "```"],
+    ["```", "a"],
+    ["", "*"],
+    ["", "**"],
+    ["", " *a"],
+    ["", "_"],
+    ["", " _a"],
+    ["", "@"],
+    ["", " @Mia"],
+    ["@Mia", ")", "x"],
+    ["", "&"],
+    ["", "\u202e"],
+    ["", " "],
+  ],
+  nameFrom: [
+    ["", " ", "x"],
+    ["", "\n", "x"],
+    ["a", ".", "x"],
+    ["a", "!", "x"],
+    ["a", "?", "x"],
+    ["a", " .", "x"],
+    ["a", ". ", "x"],
+    ["", "a@b.co "],
+    ["", "(a@b.co) "],
+    ["", " ( a@b.co ) "],
+  ],
+  mentionsIn: [
+    ["", "@"],
+    ["", " @a"],
+    ["", " @Mia"],
+    ["", "`"],
+    ["", "```"],
+    ["", "@Mia's"],
+  ],
+  emailsIn: [
+    ["", "a@b.co "],
+    ["", "@"],
+    ["", "(("],
+    ["", "a", "@b.co"],
+  ],
+  peopleMatching: [
+    ["", "a"],
+    ["", " "],
+  ],
+  plain: [
+    ["", "**"],
+    ["", "\n"],
+  ],
+  personName: [
+    ["", "a."],
+    ["", "a", "@b.co"],
+  ],
+  initials: [["", " "]],
+  prettyFolder: [
+    ["", "/"],
+    ["~/", "a/"],
+  ],
+  drawn: [
+    ["", "a"],
+    ["", " "],
+    ["", "e\u0301"],
+    ["", "<"],
+  ],
+  seen: [
+    ["", "a"],
+    ["", "<"],
+  ],
+};
+
+/** The two lengths: a rule that is linear costs eight times as much at the second, give or take what each call costs. */
+const LENGTHS = [2_000, 16_000];
+
+/** How much faster a rule's cost may grow than the floor's, from one length to the other. Quadratic gives eight. */
+const MOST_GROWTH = 3;
+
+test("every rule that reads a person's text takes time in step with its length", async (t) => {
+  const app = await startApp(t);
+  await app.main.waitForSelector(".current-row");
+  for (const [rule, texts] of Object.entries(RULES)) {
+    await t.test(rule, async () => {
+      const figures = await app.main.evaluate(timeRule, rule, texts, LENGTHS);
+      const slow = figures.filter(({ growth, floor }) => growth > MOST_GROWTH * floor);
+      assert.deepEqual(slow, [], `grew faster than a walk over the text: ${JSON.stringify(slow)}`);
+    });
+  }
+});
+
+/**
+ * Runs in the page. For each worst text, with and without a character above U+00FF: how much its cost grows from
+ * one length to the other, and how much a walk over each of its characters grows (the floor, linear by its making).
+ * Short turns alternate, so that pauses and the coarse clock fall on all alike, and each keeps its least.
+ */
+async function timeRule(rule, texts, [short, long]) {
+  const lib = await import("/lib.js");
+  const people = [{ name: "Mia", email: "mia@example.com" }];
+  let fresh = 0;
+  const rules = {
+    // The markup made lately is kept by text, so each run gets a text of its own.
+    formatted: (text) => lib.formatted(`${text}\n${fresh++}`, lib.mentionsIn(text, people)),
+    drawn: (text) => lib.html`<span>${text}</span>`,
+    seen: (text) => lib.html`<span title="${text}"></span>`,
+    mentionsIn: (text) => lib.mentionsIn(text, people),
+  };
+  const run = rules[rule] ?? lib[rule];
+  let walked = 0;
+  const walk = (text) => {
+    for (const character of text) walked += character.length;
+  };
+  const made = (start, repeated, end, length, wide) =>
+    `${start}${repeated.repeat(Math.ceil(length / repeated.length))}`.slice(0, length) + wide + end;
+  const timed = (job, text) => {
+    const began = performance.now();
+    let runs = 0;
+    let took = 0;
+    for (; took < 4; took = performance.now() - began) {
+      job(text);
+      runs++;
+    }
+    return took / runs;
+  };
+  const figures = [];
+  for (const [start, repeated, end = ""] of texts) {
+    for (const wide of ["", "…"]) {
+      const [shortText, longText] = [short, long].map((length) => made(start, repeated, end, length, wide));
+      const least = [Infinity, Infinity, Infinity, Infinity];
+      for (let turn = 0; turn < 5; turn++) {
+        [
+          [run, shortText],
+          [run, longText],
+          [walk, shortText],
+          [walk, longText],
+        ].forEach(([job, text], at) => {
+          least[at] = Math.min(least[at], timed(job, text));
+        });
+      }
+      const [ruleShort, ruleLong, walkShort, walkLong] = least;
+      figures.push({
+        text: JSON.stringify([start, repeated, end, wide]),
+        growth: +(ruleLong / ruleShort).toFixed(1),
+        floor: +(walkLong / walkShort).toFixed(1),
+        ms: +ruleLong.toFixed(2),
+      });
+    }
+  }
+  return walked > 0 && figures;
+}
