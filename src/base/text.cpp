@@ -82,11 +82,13 @@ std::string_view without_trailing_slashes(std::string_view text) {
     return text;
 }
 
-std::string_view cut_between_characters(std::string_view text, size_t most) {
-    if (text.size() <= most) return text;
-    const auto continues_a_character = [&](size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
-    while (most > 0 && continues_a_character(most)) --most;
-    return text.substr(0, most);
+CodePoint first_code_point(std::string_view bytes) {
+    const auto [length, valid] = first_sequence(bytes);
+    if (!valid) return {U'\ufffd', length};
+    constexpr std::array<unsigned char, 5> LEAD_BITS{0, 0x7F, 0x1F, 0x0F, 0x07};
+    auto code = static_cast<char32_t>(static_cast<unsigned char>(bytes[0]) & LEAD_BITS.at(length));
+    for (size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    return {code, length};
 }
 
 std::vector<std::string_view> split_lines(std::string_view text) {

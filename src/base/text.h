@@ -17,8 +17,13 @@ std::string_view trimmed(std::string_view text);
 // Without any of the "/" that it ends in.
 std::string_view without_trailing_slashes(std::string_view text);
 
-// The longest start of the text that has at most that many bytes and ends between two characters.
-std::string_view cut_between_characters(std::string_view text, size_t most);
+struct CodePoint {
+    char32_t code;
+    size_t length;
+};
+
+// Of text that is not empty. An invalid sequence is U+FFFD, as long as `lossy_utf8` takes it to be.
+CodePoint first_code_point(std::string_view bytes);
 
 // Lines end at "\n" or "\r\n". A last line needs no ending, and nothing follows a final one.
 std::vector<std::string_view> split_lines(std::string_view text);

@@ -35,17 +35,6 @@ TEST(Text, TrimmingKnowsUnicodeWhiteSpace) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(trimmed(text), expected);
 }
 
-TEST(Text, ACutFallsBetweenCharacters) {
-    const struct {
-        std::string_view text;
-        size_t most;
-        std::string_view cut;
-    } cases[] = {
-        {"abc", 3, "abc"}, {"abc", 2, "ab"}, {"aé", 2, "a"}, {"a🦊", 4, "a"}, {"a🦊", 5, "a🦊"}, {"🦊", 0, ""},
-    };
-    for (const auto& [text, most, cut] : cases) EXPECT_EQ(cut_between_characters(text, most), cut) << text << most;
-}
-
 TEST(Text, LinesEndAtEitherEnding) {
     const std::pair<std::string, std::vector<std::string_view>> cases[] = {
         {"", {}},

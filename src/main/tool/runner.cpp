@@ -1,5 +1,6 @@
 #include "main/tool/runner.h"
 
+#include "base/graphemes.h"
 #include "base/process.h"
 #include "base/text.h"
 #include "main/tool/installer.h"

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace tolvan {
+
+// The longest start of the text that has at most that many bytes and ends between two characters as a person sees
+// them: an accent stays with its letter, a flag with its other half, a family of emoji whole. Bytes that are not UTF-8
+// count as characters of their own.
+std::string_view cut_between_characters(std::string_view text, size_t most);
+
+}  // namespace tolvan
