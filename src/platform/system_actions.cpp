@@ -14,10 +14,10 @@ std::optional<Child> start_first_of(const std::vector<Command>& candidates, Stre
     return std::nullopt;
 }
 
-// A chooser ends its answer with a line end, and macOS a folder with "/". A folder's own name may end in a blank, and
-// the root folder is nothing but "/".
+// A chooser ends its answer with a line feed, and macOS a folder with "/". A folder's own name may end in a blank or a
+// carriage return, and the root folder is nothing but "/".
 std::string_view chosen_folder(std::string_view answer) {
-    if (answer.ends_with('\n')) answer.remove_suffix(answer.ends_with("\r\n") ? 2 : 1);
+    if (answer.ends_with('\n')) answer.remove_suffix(1);
     while (answer.size() > 1 && answer.ends_with('/')) answer.remove_suffix(1);
     return answer;
 }

@@ -21,6 +21,19 @@ TEST_F(LinuxActions, TheFirstChooserThatIsThereHasTheLastWord) {
     EXPECT_EQ(runs_of("kdialog").size(), 1);
 }
 
+TEST_F(LinuxActions, TheChosenFolderLosesOnlyTheLineFeedAfterIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(printf '/a/b\n')", "/a/b"},
+        {R"(printf '/a/b\r\n')", "/a/b\r"},
+        {R"(printf '/a/b \n\n')", "/a/b \n"},
+        {R"(printf '/a/b//\n')", "/a/b"},
+    };
+    for (const auto& [answer, folder] : cases) {
+        stand_in(bin / "zenity", answer);
+        EXPECT_EQ(pick_folder("Where?"), folder) << answer;
+    }
+}
+
 TEST_F(LinuxActions, OpeningGoesToTheDesktop) {
     stand_in(bin / "xdg-open");
     stand_in(bin / "x-terminal-emulator");
