@@ -142,6 +142,25 @@ test("the feed", async (t) => {
     await main.waitForText("Show all ›", "[data-expand]");
   });
 
+  await t.test("sets a note's time on the line that its names stand on", async () => {
+    const spreads = await main.evaluate(() =>
+      [...document.querySelectorAll(".agent-legend")].map((legend) => {
+        // An empty inline block rests on the baseline of the text around it.
+        const baseline = (element) => {
+          const probe = element.appendChild(document.createElement("span"));
+          probe.style.cssText = "display: inline-block; width: 0; height: 0";
+          const { top } = probe.getBoundingClientRect();
+          probe.remove();
+          return top;
+        };
+        const tops = [...legend.querySelectorAll(".agent-who > *, :scope > i, time")].map(baseline);
+        return Math.max(...tops) - Math.min(...tops);
+      }),
+    );
+    assert.ok(spreads.length > 5);
+    assert.deepEqual(new Set(spreads), new Set([0]));
+  });
+
   await t.test("remembers each Current's mode across launches", async () => {
     await app.restart();
     await openCurrent(main, "pricing");
