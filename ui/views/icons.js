@@ -76,23 +76,41 @@ export function icon(name, size = 14) {
     style="--s:${size}px;-webkit-mask-image:url(${image});mask-image:url(${image})"></span>`;
 }
 
-/** @param {string} words Alternatives, each only as a word of its own: "Gemini" holds no "mini". */
-const wholeWord = (words) => new RegExp(`(?<![\\p{L}\\p{M}])(?:${words})(?![\\p{L}\\p{M}])`, "u");
-
+/**
+ * The symbol that a computer's name calls for: the first rule that holds. A rule holds when the name contains one of its
+ * `anywhere` words, or has one of its `alone` words standing as a word of its own, since those sit inside longer words
+ * that mean something else ("mini" in "Gemini", "pc" in "npc").
+ */
 const COMPUTERS = [
-  { named: wholeWord("iphone|ipad|android"), symbol: "iphone" },
-  { named: wholeWord("macbook|laptop"), symbol: "laptopcomputer" },
-  { named: wholeWord("mini"), symbol: "macmini" },
-  { named: wholeWord("studio"), symbol: "macstudio" },
-  { named: wholeWord("imac"), symbol: "desktopcomputer" },
-  { named: wholeWord("linux|pc|windows"), symbol: "pc" },
-];
+  { anywhere: ["iphone", "ipad", "android"], symbol: "iphone" },
+  { anywhere: ["macbook", "laptop"], symbol: "laptopcomputer" },
+  { anywhere: ["macmini"], alone: ["mini"], symbol: "macmini" },
+  { anywhere: ["studio"], symbol: "macstudio" },
+  { anywhere: ["imac"], symbol: "desktopcomputer" },
+  { anywhere: ["linux", "windows"], alone: ["pc"], symbol: "pc" },
+].map(({ anywhere, alone = [], symbol }) => ({ anywhere, alone: alone.map(asWord), symbol }));
+
+/**
+ * A word begins and ends beside anything but a letter, or where a small letter meets a capital ("MacMini", "MyPC").
+ * @param {string} word in small letters
+ */
+function asWord(word) {
+  const letters = [...word].map((letter) => `[${letter}${letter.toUpperCase()}]`).join("");
+  const caseTurn = "(?<=\\p{Ll})(?=\\p{Lu})";
+  const start = `(?:(?<![\\p{L}\\p{M}])|${caseTurn})`;
+  const end = `(?:(?![\\p{L}\\p{M}])|${caseTurn})`;
+  return new RegExp(`${start}${letters}${end}`, "u");
+}
 
 /**
  * The symbol for a computer, guessed from its name.
  * @param {string | undefined} name
  */
 export function computerIcon(name) {
-  const lower = (name ?? "").toLowerCase();
-  return COMPUTERS.find(({ named }) => named.test(lower))?.symbol ?? "desktopcomputer";
+  const given = name ?? "";
+  const lower = given.toLowerCase();
+  const rule = COMPUTERS.find(
+    ({ anywhere, alone }) => anywhere.some((word) => lower.includes(word)) || alone.some((word) => word.test(given)),
+  );
+  return rule?.symbol ?? "desktopcomputer";
 }
