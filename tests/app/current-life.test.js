@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { startApp } from "./support/app.js";
 import { cursorIn, fieldText, journey, ran, whileFailing } from "./support/journey.js";
 
 const onCurrent = (app, name) => app.main.waitForText(name, ".toolbar");
@@ -181,4 +182,33 @@ test("an invitation is joined, and a new computer is let in", (t) => {
       [["approve", "123456"]],
     );
   });
+});
+
+test("a dot between what is known of a computer that asks to sign in never ends a line", async (t) => {
+  const approvals = [{ id: "new-mac", name: "Ana's MacBook Pro", place: "Vila Nova de Gaia", at: "-3m" }];
+  const { main } = await startApp(t, { patch: { status: { approvals } } });
+  await main.waitForSelector(".approval-ask");
+  const widthsEndingOnDot = await main.evaluate(() => {
+    const box = document.querySelector(".approval");
+    const known = document.querySelector(".approval-ask .muted").firstChild;
+    const range = document.createRange();
+    const topAt = (at) => {
+      range.setStart(known, at);
+      range.setEnd(known, at + 1);
+      return range.getBoundingClientRect().top;
+    };
+    // Each dot, and the first letter after it.
+    const dots = [...known.data.matchAll(/·/g)].map(({ index }) => [
+      index,
+      index + 1 + known.data.slice(index + 1).search(/\S/),
+    ]);
+    const widths = [];
+    for (let width = 120; width <= 240; width++) {
+      box.style.width = `${width}px`;
+      if (dots.some(([dot, next]) => topAt(next) > topAt(dot))) widths.push(width);
+    }
+    box.style.width = "";
+    return [dots.length, widths];
+  });
+  assert.deepEqual(widthsEndingOnDot, [2, []]);
 });

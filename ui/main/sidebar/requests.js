@@ -6,6 +6,9 @@ import { friendlyAgo, html, model, nameOf } from "../../lib.js";
 import { disabledIf, problemLine, wordsLine } from "../common-markup.js";
 import { fields, page } from "../state.js";
 
+/** What is known of a computer follows its name after a dot, which goes with the words after it to a new line. */
+const DOT = " ·\u00a0";
+
 export function approvals() {
   const asking = model.status?.approvals ?? [];
   if (asking.length === 0) return null;
@@ -29,7 +32,7 @@ function askingComputer({ id, name, place, at }) {
     <div class="approval-ask">
       <div>
         <strong dir="auto">${name}</strong> wants to sign in as you
-        ${known.length > 0 && html`<span class="muted"> · ${known.join(" · ")}</span>`}
+        ${known.length > 0 && html`<span class="muted">${DOT}${known.join(DOT)}</span>`}
       </div>
       <button type="button" class="btn small" data-refuse="${id}" ${disabledIf(page.busy)}>Not mine</button>
     </div>`;
