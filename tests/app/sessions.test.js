@@ -70,10 +70,12 @@ test("a session opens in its maker's app", (t) =>
     await main.waitForText("Starting…", "[data-seed-menu]:enabled");
   }));
 
+// The session lists are in no watched file, so the folder is the account's before the first read.
+const IN_HOME = { sessions: { "claude:pricing-model": { folder: "~" } } };
+
 test("a computer's page leads to a session, its command and its Current", (t) =>
-  journey(t, {}, async (app) => {
+  journey(t, { patch: IN_HOME }, async (app) => {
     const { main } = app;
-    await app.patch({ sessions: { "claude:pricing-model": { folder: "~" } } });
     await main.click("[data-machine=macbook]");
     await main.click("[data-session='claude:pricing-model']");
     await main.waitForText("Home folder", ".facts");
