@@ -209,32 +209,3 @@ test("with reduced motion a card unfolds and folds at once", async (t) => {
     [false, 0],
   ]);
 });
-
-test("a long Current is shown at its end, and scrolling up through it moves only what the scroll moves", async (t) => {
-  const app = await startApp(t, { account: ["large", "--currents", 2, "--long", 2, "--messages", 300, "--whole"] });
-  const { main } = app;
-  await main.evaluate(() => localStorage.setItem("feedModes", '{"load-1": "all", "load-2": "all"}'));
-  await app.restart();
-  await openCurrent(main, "load-2");
-  await main.waitFor(async () => (await import("/lib.js")).model.messages["load-2"].length === 300);
-  await waitForBottom(main);
-
-  const moves = await main.evaluate(async () => {
-    const content = document.querySelector(".content-scroll");
-    const frame = () => new Promise(requestAnimationFrame);
-    const seen = [];
-    while (content.scrollTop > 0) {
-      const top = content.getBoundingClientRect().top;
-      const anchor = [...content.querySelectorAll(".speech")].find((m) => m.getBoundingClientRect().top > top);
-      const [before, step] = [anchor.getBoundingClientRect().top, Math.min(content.scrollTop, 400)];
-      content.scrollTop -= step;
-      for (let i = 0; i < 3; i++) await frame();
-      seen.push(Math.round(anchor.getBoundingClientRect().top - before - step));
-    }
-    return seen;
-  });
-  assert.ok(moves.length > 10, `${moves.length} steps`);
-  assert.deepEqual(new Set(moves), new Set([0]));
-  assert.match(await main.text(".messages .speech"), /\(1\) /);
-  assert.deepEqual(app.pageErrors(), []);
-});

@@ -1,9 +1,8 @@
 // A long feed is drawn from its newest end. What lies further up is left out of the page until the person scrolls near
-// it: building, parsing and laying out a thousand messages at once held a switch between Currents for a second.
+// it, or asks for it: building, parsing and laying out a thousand messages at once held a switch between Currents for
+// a second, in every feed mode.
 
-/** @import { Current, Message } from "../../lib/records.js" */
-
-import { contentScroller, find } from "../elements.js";
+import { closestTo, contentScroller, find } from "../elements.js";
 import { putOff } from "../pause.js";
 import { render } from "../render.js";
 
@@ -12,20 +11,33 @@ const FIRST_RUNS = 60;
 const MORE_RUNS = 50;
 
 /**
- * For the Current on screen: the seq of the oldest message laid out, and the first seq of each run as last drawn.
- * Coming to another Current starts again from its newest end.
- * @type {{ id: string, from: number, starts: number[] } | null}
+ * The keys that scroll the feed up, and how far. What a press reaches is laid out before the engine scrolls, since a
+ * correction of the scroll while it is under way would stop it short.
+ * @type {{ reach: "top" | "page", when: (event: KeyboardEvent) => boolean }[]}
+ */
+const UPWARD_KEYS = [
+  { reach: "top", when: ({ key, metaKey }) => key === "Home" || (metaKey && key === "ArrowUp") },
+  { reach: "page", when: ({ key, shiftKey }) => key === "PageUp" || key === "ArrowUp" || (shiftKey && key === " ") },
+];
+
+/** A key pressed in a field moves in its text; one pressed in the sidebar, a menu or a dialog scrolls that. */
+const FIELDS = "input, textarea, select, [contenteditable]";
+
+/**
+ * For the feed on screen: its Current and mode, the seq from which its runs are laid out, and the first seq of each
+ * run as last drawn. Coming to another Current, or to another mode, starts again from the newest end.
+ * @type {{ feed: string, from: number, starts: number[] } | null}
  */
 let laidOut = null;
 
 /**
  * How many of the runs, from the oldest, stay out of the layout.
- * @param {Current} c
- * @param {Message[][]} runs
+ * @param {string} feed Names the Current and the mode it is shown in.
+ * @param {{ seq: number }[][]} runs
  */
-export function runsKeptOut(c, runs) {
+export function runsKeptOut(feed, runs) {
   const starts = runs.map((run) => run[0].seq);
-  if (laidOut?.id !== c.id) laidOut = { id: c.id, from: starts.at(-FIRST_RUNS) ?? 0, starts };
+  if (laidOut?.feed !== feed) laidOut = { feed, from: starts.at(-FIRST_RUNS) ?? 0, starts };
   laidOut.starts = starts;
   return firstLaidOut();
 }
@@ -35,15 +47,53 @@ function firstLaidOut() {
   return index === -1 ? 0 : index;
 }
 
+/**
+ * Makes sure that the run which starts at `seq` is laid out at the next drawing, with more above it, so that scrolling
+ * to it does not meet the edge where older runs come in. Answers whether the next drawing lays out more.
+ * @param {number} seq
+ */
+export function layOutFrom(seq) {
+  if (!laidOut || !(seq < laidOut.from)) return false;
+  const index = Math.max(
+    0,
+    laidOut.starts.findIndex((start) => start >= seq),
+  );
+  laidOut.from = index > MORE_RUNS ? laidOut.starts[index - MORE_RUNS] : 0;
+  return true;
+}
+
 /** @param {Event} event Any scroll in the document. */
 export function layOutNearTop({ target }) {
   const content = contentScroller();
-  if (!laidOut || !content || target !== content || content.scrollTop > content.clientHeight) return;
-  if (!find(".messages > .kept-out") || putOff()) return;
+  if (content && target === content && content.scrollTop <= content.clientHeight) bringInMore(content);
+}
+
+/**
+ * Lays out what a key that scrolls up will reach, before the engine scrolls: all of it for the top, and for a page
+ * enough that the step ends short of the edge where more would come in.
+ * @param {KeyboardEvent} event
+ */
+export function layOutAhead(event) {
+  const content = contentScroller();
+  const rule = UPWARD_KEYS.find(({ when }) => when(event));
+  const forFeed = event.target === document.body || closestTo(event, ".content-scroll");
+  if (!content || !rule || event.defaultPrevented || !forFeed || closestTo(event, FIELDS)) return;
+  if (rule.reach === "top") return bringInMore(content, Number.POSITIVE_INFINITY);
+  while (content.scrollTop <= 2 * content.clientHeight && bringInMore(content));
+}
+
+/**
+ * Lays out more of the runs above, with what the person is looking at staying where it is, however much comes in.
+ * Answers whether anything came in.
+ * @param {HTMLElement} content
+ * @param {number} [runs]
+ */
+function bringInMore(content, runs = MORE_RUNS) {
+  if (!laidOut || !find(".messages > .kept-out") || putOff()) return false;
   const kept = firstLaidOut();
-  laidOut.from = kept > MORE_RUNS ? laidOut.starts[kept - MORE_RUNS] : 0;
-  // What the person is looking at stays where it is, however much comes in above it.
+  laidOut.from = kept > runs ? laidOut.starts[kept - runs] : 0;
   const below = content.scrollHeight - content.scrollTop;
   render();
   content.scrollTop = content.scrollHeight - below;
+  return true;
 }

@@ -6,7 +6,9 @@ import { shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
 import { page } from "../state.js";
 import { askOfNextDrawing, cardOf } from "./hold.js";
+import { layOutFrom } from "./laid-out.js";
 import { motionOn } from "./motion.js";
+import { seqOfKey } from "./rallies.js";
 
 /** Where a rally that was asked for starts, under the pane's top. */
 const LEAD = 12;
@@ -43,6 +45,8 @@ export function openPane(key, how) {
   pane = { current: c.id, showing: key };
   askOfNextDrawing({ paneTo: key });
   keepPlace();
+  // The rally's card may lie in the part of a long feed that is not laid out yet.
+  layOutFrom(seqOfKey(key));
   render();
 }
 
@@ -113,6 +117,7 @@ function blockAtTop(scroller) {
 export function showCardOf(key) {
   log("menu", "pane message to its card");
   lightRally(key);
+  if (layOutFrom(seqOfKey(key))) render();
   // A rally of one message may stand in the column as that message.
   const card = cardOf(key) ?? find(`.messages [data-message="${CSS.escape(key)}"]`);
   card?.scrollIntoView({ block: "center", behavior: motionOn() ? "smooth" : "auto" });

@@ -36,6 +36,14 @@ export function keyOf(c, m) {
 }
 
 /**
+ * The seq of the message that a key names. A Current's id may hold a colon; a seq never does.
+ * @param {string} key
+ */
+export function seqOfKey(key) {
+  return Number(key.slice(key.lastIndexOf(":") + 1));
+}
+
+/**
  * The relay's word counts first; failing that, the last summary that an agent gave.
  * @param {Message[]} rally
  * @returns {Summary | null}

@@ -20,7 +20,7 @@ export function said(c, held) {
   noteArrivals(c, held);
   const mode = feedMode(c);
   const joins = joinsIn(c, held);
-  const dayLineAt = dayLines();
+  let dayLineAt = dayLines();
   /** @type {Piece[]} */
   const items = [earlierLink(c, held)];
 
@@ -33,10 +33,14 @@ export function said(c, held) {
   };
 
   const runs = mode === "all" ? held.map((m) => [m]) : rallies(held);
-  const keptOut = mode === "all" ? runsKeptOut(c, runs) : 0;
+  const keptOut = runsKeptOut(`${mode} ${c.id}`, runs);
   for (const [index, run] of runs.entries()) {
-    // What lies further up is only marked, and drawn when the person scrolls near it.
-    if (index === keptOut && index > 0) items.splice(0, Infinity, html`<div class="kept-out"></div>`);
+    if (index === keptOut && index > 0) {
+      // What lies further up is only marked, and drawn when the person scrolls near it. The top of the rest begins as
+      // a short feed does: the way to what the tool still has, and the day.
+      items.splice(1, Infinity, html`<div class="kept-out"></div>`);
+      dayLineAt = dayLines();
+    }
     addJoinsUpTo(run[0].at);
     const dayLine = dayLineAt(run[0].at);
     if (index < keptOut) continue;
