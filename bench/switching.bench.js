@@ -1,4 +1,8 @@
-// The first switches between two long Currents after a launch, when nothing of theirs has been laid out yet.
+// Switches between two long Currents, in the feed mode a person meets first and in "all", each beside the same switch
+// between Currents of fifty messages. The first switch after a launch finds nothing of the Current laid out yet; the
+// later ones come back to Currents that were shown before.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { prepareApp } from "../tests/app/support/app.js";
 import { median } from "./support/sampling.js";
 
@@ -8,14 +12,33 @@ const MESSAGES = 1000;
 // A read's page of messages: what a person can look through without asking for earlier ones.
 const FLOOR_MESSAGES = 50;
 
-/** Both long Currents held in full, and shown with every message. */
-async function prepare(bench, messages) {
+/** The sample's pattern as it is: people's messages, and rallies of agents' with their summaries. */
+const mixed = (messages) => messages;
+
+/** Every message a person's. */
+const peopleOnly = (messages) => messages.map(({ session, summary, standing, ...said }) => said);
+
+const KINDS = [
+  { name: "Side, people's messages only", mode: "side", shape: peopleOnly },
+  { name: "Side, people's and agents' messages", mode: "side", shape: mixed },
+  { name: "\"all\", people's and agents' messages", mode: "all", shape: mixed },
+];
+
+/** Both long Currents held in full, shaped, and shown in the mode. */
+async function prepare(bench, { mode, shape }, messages) {
   const account = ["large", "--currents", 4, "--long", LONG.length, "--messages", messages, "--whole"];
   const app = await prepareApp(bench, { account });
+  for (const id of LONG) {
+    const file = join("demo", "messages", `${id}.json`);
+    app.put(file, JSON.stringify(shape(JSON.parse(readFileSync(join(app.tovHome, file), "utf8")))));
+  }
   await app.start();
-  await app.main.evaluate((ids) => {
-    localStorage.setItem("feedModes", JSON.stringify(Object.fromEntries(ids.map((id) => [id, "all"]))));
-  }, LONG);
+  await app.main.evaluate(
+    (ids, chosen) =>
+      localStorage.setItem("feedModes", JSON.stringify(Object.fromEntries(ids.map((id) => [id, chosen])))),
+    LONG,
+    mode,
+  );
   return { app, messages };
 }
 
@@ -36,26 +59,44 @@ async function switchTo(id) {
   return performance.now() - start;
 }
 
-/** Starts afresh, and switches to the other long Current and back. */
+/**
+ * Starts afresh, and switches to the other long Current and back, twice. The newest was shown at the launch, so only
+ * the very first switch comes to a Current not drawn before.
+ */
 async function switchesAfterLaunch({ app, messages }) {
   await app.restart();
   await app.main.waitFor(holdsAll, LONG, messages);
   for (let frame = 0; frame < 5; frame++) await app.main.evaluate(() => new Promise(requestAnimationFrame));
-  return [await app.main.evaluate(switchTo, LONG[1]), await app.main.evaluate(switchTo, LONG[0])];
+  const times = [];
+  for (const id of [...LONG.slice().reverse(), ...LONG.slice().reverse()])
+    times.push(await app.main.evaluate(switchTo, id));
+  return { first: [times[0]], later: times.slice(1) };
 }
 
 export default async function (bench) {
-  const long = await prepare(bench, MESSAGES);
-  const short = await prepare(bench, FLOOR_MESSAGES);
-  const [values, floors] = [[], []];
-  for (let launch = 0; launch < LAUNCHES; launch++) {
-    values.push(...(await switchesAfterLaunch(long)));
-    floors.push(...(await switchesAfterLaunch(short)));
+  const kinds = [];
+  for (const kind of KINDS) {
+    kinds.push({ kind, long: await prepare(bench, kind, MESSAGES), short: await prepare(bench, kind, FLOOR_MESSAGES) });
   }
-  bench.report({
-    name: `switching between Currents of ${MESSAGES} messages, "all" mode, just after a launch`,
-    value: median(values),
-    floor: median(floors),
-    limit: 3,
-  });
+  const samples = kinds.map(() => ({ first: [[], []], later: [[], []] }));
+  for (let launch = 0; launch < LAUNCHES; launch++) {
+    for (const [index, { long, short }] of kinds.entries()) {
+      const [value, floor] = [await switchesAfterLaunch(long), await switchesAfterLaunch(short)];
+      for (const when of ["first", "later"]) {
+        samples[index][when][0].push(...value[when]);
+        samples[index][when][1].push(...floor[when]);
+      }
+    }
+  }
+  for (const [index, { kind }] of kinds.entries()) {
+    for (const when of ["first", "later"]) {
+      const [values, floors] = samples[index][when];
+      bench.report({
+        name: `switching between Currents of ${MESSAGES} messages, ${kind.name}, ${when === "first" ? "first switch after a launch" : "later switches"}`,
+        value: median(values),
+        floor: median(floors),
+        limit: 2,
+      });
+    }
+  }
 }
