@@ -235,7 +235,7 @@ test("an endless word that mixes the directions of writing, in every name, freez
   }
   await app.start();
   const { main, panel } = app;
-  const start = word.slice(0, 100);
+  const start = word.slice(0, 90);
   await main.waitForText(start, ".sidebar .current-row");
   await main.waitForText(start, ".invitation");
   await main.click(".sidebar [data-current=pricing]");

@@ -174,3 +174,49 @@ async function timeRule(rule, texts, [short, long]) {
   }
   return walked > 0 && figures;
 }
+
+test("a person's long name costs a drawing what a short one does, wherever it is drawn", async (t) => {
+  const app = await startApp(t);
+  await app.main.waitForSelector(".current-row");
+  // Letters that change direction at each step cost the engine most. The floor is a name of them as long as one that is
+  // cut, ending in the same ellipsis; forty messages, people and rows of that person around each name are alike.
+  const figures = await app.main.evaluate(timeNames, "aא".repeat(8_000), `${"aא".repeat(49)}…`);
+  assert.ok(
+    figures.long < 2 * figures.short,
+    `${figures.long} ms for a long name, ${figures.short} ms for a short one`,
+  );
+});
+
+/** Runs in the page: the least time to make and lay out the places where a name is drawn, for each of two names. */
+async function timeNames(longName, shortName) {
+  const lib = await import("/lib.js");
+  const room = document.createElement("div");
+  room.style.cssText = "position: fixed; left: 0; top: 0; width: 600px; visibility: hidden";
+  document.body.append(room);
+  const drawing = (name) => {
+    const person = { name, email: "mia@example.com" };
+    const message = { from: person, session: { session: "s", vendor: "claude" } };
+    return lib.html`${Array.from(
+      { length: 40 },
+      () => lib.html`
+        <div class="bubble-head"><bdi>${lib.speaker(message)}</bdi><bdi>${lib.firstName(person)}</bdi></div>
+        <span class="chip-words one-line" dir="auto">${lib.nameOf(person)}</span>
+        <div title="${lib.nameOf(person)}">${lib.personName(`${name}@example.com`)}</div>`,
+    )}`;
+  };
+  const timed = (name) => {
+    const began = performance.now();
+    room.innerHTML = String(drawing(name));
+    room.getBoundingClientRect();
+    const took = performance.now() - began;
+    room.replaceChildren();
+    return took;
+  };
+  let [long, short] = [Infinity, Infinity];
+  for (let turn = 0; turn < 10; turn++) {
+    short = Math.min(short, timed(shortName));
+    long = Math.min(long, timed(longName));
+  }
+  room.remove();
+  return { long, short };
+}

@@ -68,17 +68,27 @@ test("the markup kept is bounded by the messages held, and what is drawn stays k
   assert.notEqual(lib.formatted("**once**"), once);
 });
 
-test("any text is drawn in part and with places to break, but an attribute or a field's text is kept whole", async (t) => {
+test("any text is drawn in part and with places to break, and what is seen of an attribute in part; data is kept whole", async (t) => {
   const { lib } = await loadedPage(t);
   const word = "aא".repeat(15_000);
+  const shown = `${word.slice(0, 20_000)}…`;
   const key = lib.html`data-key="${word}"`;
   const drawn = String(lib.html`<p title="${word}" ${key}>${word}</p><textarea>${word}</textarea>`);
   const [, title, keyed, text, field] = /^<p title="(.*)" data-key="(.*)">(.*)<\/p><textarea>(.*)<\/textarea>$/s.exec(
     drawn,
   );
-  assert.deepEqual([title, keyed, field], [word, word, word]);
-  assert.equal(text.replaceAll("<wbr>", ""), `${word.slice(0, 20_000)}…`);
+  assert.deepEqual([title, keyed, field], [shown, word, word]);
+  assert.equal(text.replaceAll("<wbr>", ""), shown);
   assert.ok(Math.max(...text.split("<wbr>").map((piece) => piece.length)) < 300);
+
+  const attributes = (markup) =>
+    Object.fromEntries(Array.from(String(markup).matchAll(/([\w-]+)='([^']*)'/g), ([, n, v]) => [n, v]));
+  const seen = attributes(
+    lib.html`<img alt='${word}' aria-label='${word}' src='${word}'><input placeholder='Message ${word}' value='${word}'>`,
+  );
+  const kept = attributes(lib.html`<a href='${word}' data-url='${word}' title='${"short"}'></a>`);
+  assert.deepEqual(seen, { alt: shown, "aria-label": shown, src: word, placeholder: `Message ${shown}`, value: word });
+  assert.deepEqual(kept, { href: word, "data-url": word, title: "short" });
 
   const address = `https://a.io/${"x".repeat(500)}`;
   const [, target, label] = /^<a href="([^"]*)" data-url="\1">(.*)<\/a>$/.exec(String(lib.formatted(address)));

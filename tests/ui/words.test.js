@@ -28,6 +28,13 @@ test("names and addresses", async (t) => {
     [lib.peopleMatching("m "), []],
     [lib.withAddress("a@b.io,mi", MIA.email), `a@b.io,${MIA.email}`],
   ]);
+  const endless = "Mia אב".repeat(5_000);
+  const long = [
+    lib.nameOf({ name: endless }),
+    lib.firstName({ name: endless.replaceAll(" ", "-") }),
+    lib.nameOf({ email: `${"mia.".repeat(500)}😀@example.com` }),
+  ];
+  for (const name of long) assert.ok([...name].length <= 100 && name.endsWith("…") && name.isWellFormed(), name);
 });
 
 test("a Current's order, people and last word", async (t) => {

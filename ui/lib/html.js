@@ -41,27 +41,38 @@ export function trusted(text) {
  * @param {...Content} values
  */
 export function html(template, ...values) {
-  const { pieces, asText } = unfoldedOnce(template);
+  const { pieces, places } = unfoldedOnce(template);
   let text = pieces[0];
-  for (let i = 0; i < values.length; i++) text += drawn(values[i], asText[i]) + pieces[i + 1];
+  for (let i = 0; i < values.length; i++) text += drawn(values[i], places[i]) + pieces[i + 1];
   return new Markup(text);
 }
 
 /**
- * Text from anywhere is laid out only in part, and with places to break, whatever its length. A value inside a tag is
- * an attribute, and one inside a field is what the person typed: those keep every character.
+ * Where a value stands: between tags, in an attribute that a person sees (a tooltip is laid out as text is), or where
+ * nobody reads it (an address, a key, what a field holds).
+ * @typedef {"text" | "seen" | "kept"} Place
+ */
+
+/** The attributes that are shown to a person, or read out. */
+const SEEN = new Set(["title", "placeholder", "aria-label", "alt"]);
+
+/**
+ * Text from anywhere is laid out only in part, and with places to break, whatever its length; a tooltip only in part.
+ * Data keeps every character.
  * @param {Content} value
- * @param {boolean} asText It stands between tags.
+ * @param {Place} place
  * @returns {string}
  */
-function drawn(value, asText) {
+function drawn(value, place) {
   if (value instanceof Markup) return value.text;
-  if (Array.isArray(value)) return value.map((item) => drawn(item, asText)).join("");
+  if (Array.isArray(value)) return value.map((item) => drawn(item, place)).join("");
   if (value === false) return "";
-  return asText ? breakable(esc(shownPart(String(value ?? "")))) : esc(value);
+  const text = String(value ?? "");
+  if (place === "text") return breakable(esc(shownPart(text)));
+  return esc(place === "seen" ? shownPart(text) : text);
 }
 
-/** @type {WeakMap<TemplateStringsArray, {pieces: string[], asText: boolean[]}>} */
+/** @type {WeakMap<TemplateStringsArray, {pieces: string[], places: Place[]}>} */
 const unfolded = new WeakMap();
 
 /** @param {TemplateStringsArray} template */
@@ -72,23 +83,25 @@ function unfoldedOnce(template) {
     let inField = false;
     /** @type {string | null} The quote around an attribute's value, which a template may begin inside of. */
     let quote = null;
-    /** @type {boolean[]} */
-    const asText = [];
+    let attribute = "";
+    /** @type {Place[]} */
+    const places = [];
     const pieces = template.map((piece) => {
       const folded = piece.replace(/[<>]| *\n\s*/g, (found) => {
         if (found !== "<" && found !== ">") return inTag ? " " : "";
         inTag = found === "<";
         return found;
       });
-      for (const [found, opening, field] of folded.matchAll(/=(["'])|["']|<(\/?)textarea\b/g)) {
+      for (const [found, name, opening, field] of folded.matchAll(/([\w:-]*)=(["'])|["']|<(\/?)textarea\b/g)) {
         if (field !== undefined) inField = field === "";
-        else if (quote === null) quote = opening ?? null;
+        else if (quote === null && opening) [quote, attribute] = [opening, name.toLowerCase()];
         else if (found === quote) quote = null;
       }
-      asText.push(!inTag && !inField && quote === null);
+      const asText = !inTag && !inField && quote === null;
+      places.push(asText ? "text" : quote !== null && SEEN.has(attribute) ? "seen" : "kept");
       return folded;
     });
-    known = { pieces, asText };
+    known = { pieces, places };
     unfolded.set(template, known);
   }
   return known;

@@ -2,13 +2,19 @@
 
 import { model } from "./model.js";
 import { remembering } from "./remembering.js";
-import { capitalised, firstWord, inLocaleOrder } from "./text.js";
+import { capitalised, cut, firstWord, inLocaleOrder, shortened } from "./text.js";
 
 /** @import { AgentSession, Current, Message, Someone } from "./records.js" */
 
 /** For other people's agents. Gold is left to the mentions. */
 export const PERSON_COLORS = ["#74c2f5", "#b9a2ff", "#7fd3a0", "#f28fb6", "#6fd6cf"];
 const OWN_COLOR = "#ffffff";
+
+/**
+ * Longer than anyone's name. A name is drawn beside each of their messages and in every list of people, and a name
+ * of thousands of letters, which a tool may well give, would cost each of those the time of a page of text.
+ */
+const LONGEST_NAME = 100;
 
 /** One mail service under two names, the main one first. It ignores dots and "+tags" in an address. */
 const WEB_MAIL = ["gmail.com", "googlemail.com"];
@@ -40,13 +46,15 @@ export function isMe(address) {
  */
 export function personName(address) {
   const whole = address ?? "";
-  const pieces = (whole.split("@", 1)[0] || whole).split(/[.\-_+]/);
-  return pieces.filter(Boolean).map(capitalised).join(" ");
+  const local = whole.split("@", 1)[0] || whole;
+  const pieces = cut(local, 2 * LONGEST_NAME).split(/[.\-_+]/);
+  return shortened(pieces.filter(Boolean).map(capitalised).join(" "), LONGEST_NAME);
 }
 
 /** @param {Someone} person */
 export function nameOf(person) {
-  return person.name?.trim() || personName(person.email);
+  const name = person.name?.trim();
+  return name ? shortened(name, LONGEST_NAME) : personName(person.email);
 }
 
 /** @param {Someone} person */
