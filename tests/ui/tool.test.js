@@ -70,6 +70,9 @@ test("each action runs its command line and words the answer", async (t) => {
     [open, { opened: "already open" }, opening, { note: "It's already open." }],
     [open, { opened: "app" }, opening, { note: "Press Enter in Claude to start." }],
     [open, { opened: "app", session: "s1" }, opening, {}],
+    [open, { opened: "app", session: {} }, opening, { note: "Press Enter in Claude to start." }],
+    [open, { opened: "app", session: true }, opening, { note: "Press Enter in Claude to start." }],
+    [open, { opened: ["already open"], session: 7 }, opening, {}],
     [
       (lib) => lib.openSession("c1", "codex", "terminal", true, "/work"),
       "null",

@@ -5,7 +5,7 @@ import { currentByID } from "./currents.js";
 import { readCurrents, refreshPeople, refreshSessions } from "./lists.js";
 import { changed, model, signOutCheck } from "./model.js";
 import { refresh } from "./refresh.js";
-import { asID, asPeople, asText, asTime } from "./shapes.js";
+import { asID, asOpened, asPeople, asText, asTime } from "./shapes.js";
 import { ignore } from "./shell.js";
 import { withoutFinalSlash } from "./text.js";
 import { json, jsonRecord, problemText, required, run } from "./tool.js";
@@ -141,7 +141,8 @@ export function reopenSession(id, session, place) {
 /** @param {string[]} args */
 async function opening(args) {
   const outcome = await outcomeOf(async () => {
-    const { opened, session } = JSON.parse(await run(...args)) ?? {};
+    // Parsed here rather than by `json`: an answer that is no JSON is this action's problem, not a silent tool's.
+    const { opened, session } = asOpened(JSON.parse(await run(...args)));
     if (opened === "already open") return { note: "It's already open." };
     return opened === "app" && !session ? { note: "Press Enter in Claude to start." } : {};
   });

@@ -96,6 +96,13 @@
 
 /** @typedef {{email: string, name: string, currents: {id: string, name: string}[], added: boolean}} Person */
 
+/**
+ * What the tool did on being asked to open a session.
+ * @typedef {object} Opened
+ * @property {string} opened "already open", "app", or another way.
+ * @property {string} session The session it made; empty when it made none, or none that it knows yet.
+ */
+
 // The pages' own records.
 
 /**

@@ -1,6 +1,6 @@
 // Turns whatever JSON the tool printed into the records of records.js, so that nothing further in has to doubt a field.
 
-/** @import { CurrentsList, Machine, Message, Person, Status } from "./records.js" */
+/** @import { CurrentsList, Machine, Message, Opened, Person, Status } from "./records.js" */
 
 /**
  * @template T
@@ -151,6 +151,9 @@ export const asMachines = listBy("id", {
 
 /** @type {Shape<Person[]>} */
 export const asPeople = listBy("email", { ...someone, currents: listBy("id", named), added: Boolean });
+
+/** @type {Shape<Opened>} */
+export const asOpened = record({ opened: asText, session: asText });
 
 /**
  * The tool names a Current by its id in some answers and by a record in others.
