@@ -70,6 +70,33 @@ test("menus and dialogs", async (t) => {
     await main.waitForGone(".menu");
   });
 
+  await t.test(
+    "a menu keeps inside a window that shrinks, and goes back to its place when the window grows",
+    async () => {
+      // The window dispatches its resize before it runs the next frame's callbacks.
+      const gaps = () =>
+        main.evaluate(async () => {
+          await new Promise(requestAnimationFrame);
+          const { offsetLeft: left, offsetTop: top, offsetWidth, offsetHeight } = document.querySelector(".menu");
+          return { left, top, right: innerWidth - left - offsetWidth, bottom: innerHeight - top - offsetHeight };
+        });
+      const size = await main.evaluate(() => [innerWidth, innerHeight]);
+      await main.click(".messages .speech", { text: "Agreed, exempt them.", button: "right" });
+      const opened = await gaps();
+      await main.resize(720, 460);
+      const shrunk = await gaps();
+      assert.ok(
+        opened.right > 8 && opened.bottom > 8 && shrunk.right >= 8 && shrunk.bottom >= 8,
+        JSON.stringify(shrunk),
+      );
+      assert.equal(Math.min(shrunk.right, shrunk.bottom), 8);
+      await main.resize(...size);
+      assert.deepEqual(await gaps(), opened);
+      await main.keys("Escape");
+      await main.waitForGone(".menu");
+    },
+  );
+
   await t.test("Connect Claude starts again after a wrong code, and ends with the right one", async () => {
     await press("[data-action=connect-claude]");
     await main.click(".dialog a");

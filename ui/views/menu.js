@@ -14,7 +14,7 @@ const MARGIN = 8;
 /** @type {Record<string, 1 | -1>} */
 const ARROW_STEPS = { ArrowDown: 1, ArrowUp: -1 };
 
-/** @type {{ element: HTMLElement, opener: Element | null, arming: number } | null} */
+/** @type {{ element: HTMLElement, opener: Element | null, arming: number, x: number, y: number } | null} */
 let open = null;
 
 /**
@@ -28,8 +28,7 @@ export function showMenu(x, y, items, name) {
   closeMenu();
   log("menu", `${name} menu`);
   const element = addLayer("menu", name, html`${items.map(menuRow)}`);
-  element.style.left = `${Math.min(x, window.innerWidth - element.offsetWidth - MARGIN)}px`;
-  element.style.top = `${Math.min(y, window.innerHeight - element.offsetHeight - MARGIN)}px`;
+  place(element, x, y);
   for (const button of element.querySelectorAll("button")) {
     const item = items[Number(button.dataset.i)];
     if ("run" in item) button.onclick = () => choose(item, name);
@@ -37,7 +36,8 @@ export function showMenu(x, y, items, name) {
   // The press that opened the menu is still under way, and must not close it.
   const arming = setTimeout(() => document.addEventListener("mousedown", onPress, true));
   document.addEventListener("keydown", onKey, true);
-  open = { element, opener: document.activeElement, arming };
+  addEventListener("resize", onResize);
+  open = { element, opener: document.activeElement, arming, x, y };
 }
 
 export function closeMenu() {
@@ -48,7 +48,27 @@ export function closeMenu() {
   clearTimeout(arming);
   document.removeEventListener("mousedown", onPress, true);
   document.removeEventListener("keydown", onKey, true);
+  removeEventListener("resize", onResize);
   removeLayer(element, opener);
+}
+
+/**
+ * Puts the menu's top-left corner at (x, y), or nearer the top-left where the window is too small for it there.
+ * @param {HTMLElement} element
+ * @param {number} x
+ * @param {number} y
+ */
+function place(element, x, y) {
+  element.style.left = `${Math.min(x, innerWidth - element.offsetWidth - MARGIN)}px`;
+  element.style.top = `${Math.min(y, innerHeight - element.offsetHeight - MARGIN)}px`;
+}
+
+/**
+ * A window that changes its size keeps its menu within it, and gives it back its place when it grows again. The panel
+ * changes its own height whenever its list does, so closing the menu would take it away from under the pointer.
+ */
+function onResize() {
+  if (open) place(open.element, open.x, open.y);
 }
 
 /**
