@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "host/recording_runtime.h"
 #include "host/system_stand_ins.h"
 #include "main/bridge/dispatch.h"
 #include "main/generated.h"
+#include "main/run_events.h"
 #include "main/setup.h"
 #include "main/windows/windows.h"
 #include "shell/shell.h"
@@ -42,10 +45,11 @@ class AppKitHost : public Sandbox {
         context.page_api = "%KEY%";
         // As in the application, the shell outlives every thread that was handed it.
         static auto* const core = new shell::Shell(std::move(context), *shell::make_host({.identifier = "ours"}),
-                                                   {.setup = [](shell::App& app) { return app_setup(app, {}); },
+                                                   {.setup = [](shell::App& started) { return app_setup(started, {}); },
                                                     .command = dispatch_command,
                                                     .window_event = on_window_event});
-        core->app().host().run(*core);
+        app = &core->app();
+        app->host().run(*core);
         {
             const AutoreleasePool launching;
             tell<"applicationDidFinishLaunching:">(delegate_of(appkit::shared_application()), nullptr);
@@ -71,7 +75,24 @@ class AppKitHost : public Sandbox {
         tell<"userContentController:didReceiveScriptMessage:replyHandler:">(view_delegate(), nullptr, message, reply);
     }
 
+    void click_icon() {
+        const Id button = sent("button").at(0).answer;
+        tell<"iconClicked:">(given_to("setTarget:", button), object_with({{"window", object_with()}}));
+    }
+
+    // As the system reports it, with the extra text that the notification carried.
+    void click_notification(const std::string& extra) {
+        const Id centre = sent("currentNotificationCenter").at(0).answer;
+        Id response = object_with({{"extra", lossy_string(extra)}});
+        for (const char* holder : {"userInfo", "content", "request", "notification"})
+            response = object_with({{holder, response}});
+        tell<"userNotificationCenter:didReceiveNotificationResponse:withCompletionHandler:">(
+            delegate_of(centre), centre, response, Block<void()>([] {}));
+        appkit::run_main_queue();
+    }
+
     const AutoreleasePool pool;
+    shell::App* app = nullptr;
     Id main_window = nullptr;
     Id main_view = nullptr;
     Id panel = nullptr;
@@ -106,24 +127,63 @@ TEST_F(AppKitHost, NeitherPageIsSuspendedWhileItsWindowIsHidden) {
     EXPECT_EQ(kept_running, preferences);
 }
 
-TEST_F(AppKitHost, TheApplicationComesForwardWithoutTheCallThatPushesIn) {
+// Asked politely, the application in front may keep the keys: the panel would float there without them, and never
+// hear that it lost them.
+TEST_F(AppKitHost, EveryWayForwardPushesInThoughTheSystemAlsoKnowsThePoliteCall) {
     launch();
-    EXPECT_THAT(sent("activate", appkit::shared_application()), SizeIs(1));
-    EXPECT_THAT(sent("activateIgnoringOtherApps:"), IsEmpty());
+    app->handlers.run_event = on_run_event;
+    const Id application = appkit::shared_application();
+    ASSERT_TRUE((send<"respondsToSelector:", bool>(application, selector<"activate">())));
+    const auto pushes = [&] {
+        return std::ranges::count_if(sent("activateIgnoringOtherApps:", application),
+                                     [](const Sent& message) { return message.arguments[0] == 1; });
+    };
+    EXPECT_EQ(pushes(), 1) << "the launch";
+
+    const struct {
+        const char* way;
+        std::function<void()> go;
+    } ways[] = {
+        {"our icon", [&] { click_icon(); }},
+        {"the Dock",
+         [&] {
+             tell<"applicationShouldHandleReopen:hasVisibleWindows:">(delegate_of(application), application, true);
+         }},
+        {"a second launch",
+         [&] {
+             std::thread([&] { on_second_instance(*app, {"--background"}, "/"); }).join();
+             appkit::run_main_queue();
+         }},
+        {"a notification", [&] { click_notification(R"({"open": {"current": "abc"}})"); }},
+    };
+    for (const auto& [way, go] : ways) {
+        const auto before = pushes();
+        go();
+        EXPECT_EQ(pushes() - before, 1) << way;
+    }
+    EXPECT_THAT(sent("activate"), IsEmpty());
+    EXPECT_THAT(sent("orderFrontRegardless", panel), SizeIs(1));
+    EXPECT_THAT(sent("orderFrontRegardless", main_window), IsEmpty());
 }
 
 TEST_F(AppKitHost, AnOlderSystemIsSentOnlyWhatItKnows) {
     lack("setInactiveSchedulingPolicy:");
-    lack("activate");
     launch();
     EXPECT_THAT(sent("setInactiveSchedulingPolicy:"), IsEmpty());
-    EXPECT_THAT(sent("activate"), IsEmpty());
-    EXPECT_THAT(sent("activateIgnoringOtherApps:", appkit::shared_application()), SizeIs(1));
 }
 
 TEST_F(AppKitHost, TheWindowButtonsArePlacedOnlyWhenTheTitleBarIsLaidOut) {
     launch();
     const Id delegate = delegate_of(main_window);
+    const Id application = appkit::shared_application();
+    // Told to whoever watches the application's looks for the main window.
+    const auto appearance_changed = [&] {
+        for (const auto& watch : sent("addObserver:forKeyPath:options:context:", application)) {
+            if (watch.object(0) != delegate || watch.text(1) != "effectiveAppearance") continue;
+            tell<"observeValueForKeyPath:ofObject:change:context:">(delegate, watch.object(1), application, nullptr,
+                                                                    nullptr);
+        }
+    };
     const struct {
         const char* event;
         std::function<void()> report;
@@ -132,6 +192,8 @@ TEST_F(AppKitHost, TheWindowButtonsArePlacedOnlyWhenTheTitleBarIsLaidOut) {
         {"a pass of the event loop", [&] { tell<"windowDidUpdate:">(delegate, nullptr); }, false},
         {"a resize", [&] { tell<"windowDidResize:">(delegate, nullptr); }, true},
         {"the end of full screen", [&] { tell<"windowDidExitFullScreen:">(delegate, nullptr); }, true},
+        {"a return from the Dock", [&] { tell<"windowDidDeminiaturize:">(delegate, nullptr); }, true},
+        {"a change between light and dark", [&] { appearance_changed(); }, true},
     };
     for (const auto& [event, report, places] : cases) {
         const auto before = sent("standardWindowButton:", main_window).size();

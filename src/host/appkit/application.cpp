@@ -20,12 +20,9 @@ Application::Application(shell::HostListener& listener) : listener_(listener) {
     tell<"setAllowsAutomaticWindowTabbing:">(class_named<"NSWindow">(), false);
 }
 
-void activate_application() {
-    const Id application = shared_application();
-    // Since macOS 14 the application in front is asked to give way. The older call, which pushes in, is on its way out.
-    if (send<"respondsToSelector:", bool>(application, selector<"activate">())) return tell<"activate">(application);
-    tell<"activateIgnoringOtherApps:">(application, true);
-}
+// The newer `activate` only asks the application in front to give way, and it may not: a click on our icon would
+// then leave the panel without the keys, and the main window behind. The older call is still honoured.
+void activate_application() { tell<"activateIgnoringOtherApps:">(shared_application(), true); }
 
 Id Application::delegate_class() {
     static const Id defined =

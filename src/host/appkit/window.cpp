@@ -12,6 +12,8 @@
 namespace tolvan::appkit {
 namespace {
 
+constexpr char APPEARANCE[] = "effectiveAppearance";
+
 class Window final : public shell::HostWindow {
   public:
     Window(const shell::WindowDefinition& definition, const std::string& page_script, shell::HostListener& listener)
@@ -19,8 +21,14 @@ class Window final : public shell::HostWindow {
         tell<"setContentView:">(window_, view_);
         tell<"makeFirstResponder:">(window_, view_);
         tell<"setDelegate:">(window_, delegate_);
+        // A window follows the application's light or dark, and no delegate call reports a change of it.
+        tell<"addObserver:forKeyPath:options:context:">(shared_application(), delegate_, lossy_string(APPEARANCE), 0UL,
+                                                        nullptr);
     }
-    ~Window() override { tell<"close">(window_); }
+    ~Window() override {
+        tell<"removeObserver:forKeyPath:">(shared_application(), delegate_, lossy_string(APPEARANCE));
+        tell<"close">(window_);
+    }
 
     bool is_visible() override { return send<"isVisible", bool>(window_); }
     shell::Size size() override { return size_; }
@@ -34,6 +42,8 @@ class Window final : public shell::HostWindow {
         hides_after_full_screen_ = false;
         if (send<"isHidden", bool>(shared_application())) tell<"unhideWithoutActivation">(shared_application());
         tell<"makeKeyAndOrderFront:">(window_, nullptr);
+        // Ordered in front even when the activation that follows is turned down.
+        if (definition_.always_on_top) tell<"orderFrontRegardless">(window_);
         place_buttons();
         renew_shadow();
     }
@@ -69,14 +79,17 @@ class Window final : public shell::HostWindow {
 
   private:
     static Id delegate_class() {
-        static const Id defined = define_class("TolvanWindowDelegate", class_named<"NSObject">(), {"NSWindowDelegate"},
-                                               {
-                                                   method<"windowShouldClose:", &Window::should_close>(),
-                                                   method<"windowDidBecomeKey:", &Window::became_key>(),
-                                                   method<"windowDidResignKey:", &Window::resigned_key>(),
-                                                   method<"windowDidResize:", &Window::laid_out>(),
-                                                   method<"windowDidExitFullScreen:", &Window::left_full_screen>(),
-                                               });
+        static const Id defined =
+            define_class("TolvanWindowDelegate", class_named<"NSObject">(), {"NSWindowDelegate"},
+                         {
+                             method<"windowShouldClose:", &Window::should_close>(),
+                             method<"windowDidBecomeKey:", &Window::became_key>(),
+                             method<"windowDidResignKey:", &Window::resigned_key>(),
+                             method<"windowDidResize:", &Window::laid_out>(),
+                             method<"windowDidExitFullScreen:", &Window::left_full_screen>(),
+                             method<"windowDidDeminiaturize:", &Window::laid_out>(),
+                             method<"observeValueForKeyPath:ofObject:change:context:", &Window::appearance_changed>(),
+                         });
         return defined;
     }
 
@@ -87,8 +100,10 @@ class Window final : public shell::HostWindow {
 
     void became_key(Id) { listener_.focus_changed(definition_.label, true); }
     void resigned_key(Id) { listener_.focus_changed(definition_.label, false); }
-    // AppKit puts the buttons back when it lays the title bar out anew; a pass of the event loop is far more often.
+    // AppKit puts the buttons back when it lays the title bar out anew: after a resize, a return from the Dock and a
+    // change between light and dark. A pass of the event loop is far more often.
     void laid_out(Id) { place_buttons(); }
+    void appearance_changed(Id, Id, Id, Id) { place_buttons(); }
 
     void left_full_screen(Id) {
         place_buttons();
