@@ -288,10 +288,17 @@ TEST_F(AppKitHost, ANotificationWaitsForPermissionAndItsClickArrivesWithItsTarge
     post("plugin:event|listen", {{"event", "open"}});
     post("notify", {{"title", "Åsa"}, {"body", "Hello"}, {"open", {{"current", "abc"}}}});
     const auto asked = sent("requestAuthorizationWithOptions:completionHandler:").at(0);
-    for (const bool granted : {false, true}) {
-        call_block(asked.object(1), granted, nullptr);
+    const Id refusal = object_with({{"localizedDescription", lossy_string("Notifications are not allowed for this "
+                                                                          "application")},
+                                    {"domain", lossy_string("UNErrorDomain")},
+                                    {"code", reinterpret_cast<Id>(Word{1})}});
+    for (const bool granted : {false, false, true}) {
+        call_block(asked.object(1), granted, granted ? nullptr : refusal);
         EXPECT_THAT(sent("addNotificationRequest:withCompletionHandler:"), SizeIs(granted));
     }
+    EXPECT_THAT(appkit::logged_lines(),
+                ElementsAre("Notifications were refused: Notifications are not allowed for this application "
+                            "(UNErrorDomain 1)"));
 
     const auto stored = sent("dictionaryWithObject:forKey:").at(0);
     Id response = object_with({{stored.text(1), stored.object(0)}});

@@ -1,5 +1,6 @@
 #include "host/system_stand_ins.h"
 
+#include <cstdarg>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -13,10 +14,16 @@ namespace {
 std::mutex posting;
 auto& posted = *new std::vector<std::pair<QueueWork, void*>>;
 std::deque<EventStream> streams;
+std::vector<std::string> log;
 
 }  // namespace
 
 EventStream& latest_stream() { return streams.back(); }
+
+std::vector<std::string> logged_lines() {
+    const std::lock_guard lock(posting);
+    return log;
+}
 
 void run_main_queue() {
     std::unique_lock lock(posting);
@@ -46,6 +53,15 @@ unsigned char FSEventStreamStart(EventStream* stream) { return stream->running =
 void FSEventStreamStop(EventStream* stream) { stream->running = false; }
 void FSEventStreamInvalidate(EventStream*) {}
 void FSEventStreamRelease(EventStream*) {}
+
+void NSLog(objc::Id format, ...) {  // NOLINT(cert-dcl50-cpp)
+    std::va_list arguments;
+    va_start(arguments, format);
+    const objc::Id text = va_arg(arguments, objc::Id);
+    va_end(arguments);
+    const std::lock_guard lock(posting);
+    log.push_back(objc::text_of(format) == "%@" ? objc::text_of(text) : "unexpected format");
+}
 }
 
 }  // namespace tolvan::appkit

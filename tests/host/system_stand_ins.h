@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "base/objc/foundation.h"
 #include "host/appkit/system_functions.h"
 
 // What a test sees of the functions in system_functions.h.
@@ -17,5 +19,8 @@ struct EventStream {
 EventStream& latest_stream();
 
 void run_main_queue();
+
+// Each line that went to the system's log, as "%@" and one text make it.
+std::vector<std::string> logged_lines();
 
 }  // namespace tolvan::appkit

@@ -43,7 +43,7 @@ test("the executable needs nothing that a Mac does not bring", () => {
   const report = linesFrom("ldd", "-r", executable);
   const missing = report.flatMap((line) => line.match(/^undefined symbol: (\S+)/)?.[1] ?? []);
   assert.ok(missing.includes("objc_msgSend"));
-  const ofTheSystem = /^(objc_|object_|class_|sel_|_?dispatch_|FSEventStream|_NSConcrete)/;
+  const ofTheSystem = /^(objc_|object_|class_|sel_|_?dispatch_|FSEventStream|_NSConcrete|NSLog$)/;
   assert.deepEqual(
     missing.filter((symbol) => !ofTheSystem.test(symbol)),
     [],

@@ -1,6 +1,10 @@
 #include "host/appkit/notifications.h"
 
+#include <atomic>
+#include <string>
+
 #include "host/appkit/event_loop.h"
+#include "host/appkit/system_functions.h"
 
 namespace tolvan::appkit {
 namespace {
@@ -30,6 +34,19 @@ Id request_for(const shell::HostNotification& notification) {
                                                           nullptr);
 }
 
+// Nothing else would tell why no notification shows: a copy signed ad hoc, for one, is refused. Once a run is enough,
+// since the answer stays until the person changes it in System Settings.
+void log_refusal(Id error) {
+    static std::atomic<bool> logged = false;
+    if (logged.exchange(true)) return;
+    std::string line = "Notifications were refused";
+    if (error) {
+        line += ": " + text_of(send<"localizedDescription">(error)) + " (" + text_of(send<"domain">(error)) + " " +
+                std::to_string(send<"code", Integer>(error)) + ")";
+    }
+    NSLog(lossy_string("%@"), lossy_string(line));
+}
+
 // Otherwise the system shows nothing while the application is in front.
 void will_present(Id, Id, Id, Id present) { call_block(present, AS_A_BANNER | IN_THE_LIST); }
 
@@ -42,9 +59,10 @@ Notifications::Notifications(shell::HostListener& listener)
 
 void Notifications::show(const shell::HostNotification& notification) const {
     // Called on a thread of the system's, from where the centre may be used too.
-    const Block<void(bool, Id)> answered([centre = centre_, notification](bool granted, Id) {
+    const Block<void(bool, Id)> answered([centre = centre_, notification](bool granted, Id error) {
         const AutoreleasePool pool;
-        if (granted) tell<"addNotificationRequest:withCompletionHandler:">(centre, request_for(notification), nullptr);
+        if (!granted) return log_refusal(error);
+        tell<"addNotificationRequest:withCompletionHandler:">(centre, request_for(notification), nullptr);
     });
     tell<"requestAuthorizationWithOptions:completionHandler:">(centre_, PERMISSION_FOR_ALERTS, answered);
 }

@@ -5,7 +5,7 @@
 
 #include "base/objc/runtime.h"
 
-// The few plain C functions that this host needs, of libdispatch and of FSEvents.
+// The few plain C functions that this host needs, of libdispatch, of FSEvents and of Foundation.
 namespace tolvan::appkit {
 
 struct Queue;
@@ -37,6 +37,9 @@ unsigned char FSEventStreamStart(EventStream* stream);
 void FSEventStreamStop(EventStream* stream);
 void FSEventStreamInvalidate(EventStream* stream);
 void FSEventStreamRelease(EventStream* stream);
+
+// To the system's log.
+void NSLog(objc::Id format, ...);  // NOLINT(cert-dcl50-cpp)
 }
 
 }  // namespace tolvan::appkit
