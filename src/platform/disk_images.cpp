@@ -3,6 +3,7 @@
 #include "base/json.h"
 #include "base/process.h"
 #include "base/system_paths.h"
+#include "platform/property_list.h"
 
 namespace tolvan {
 namespace {
@@ -15,8 +16,9 @@ Json array_member(const Json& object, std::string_view key) {
 }  // namespace
 
 std::vector<MountedImage> mounted_images() {
-    const auto ended = run_to_end({system_paths().shell, {"-c", "hdiutil info -plist | plutil -convert json -o - -"}});
-    const auto info = ended ? parse_json(ended->standard_output) : std::nullopt;
+    // Not into JSON, which has no place for the data and the dates among the images' details: `plutil` would refuse.
+    const auto ended = run_to_end({system_paths().shell, {"-c", "hdiutil info -plist | plutil -convert xml1 -o - -"}});
+    const auto info = ended ? parse_property_list(ended->standard_output) : std::nullopt;
     if (!info) return {};
 
     std::vector<MountedImage> mounted;

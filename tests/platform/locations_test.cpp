@@ -54,16 +54,30 @@ TEST_F(Locations, BundleIdentifierNeedsAnAnswerAndSuccess) {
 TEST_F(Locations, MountedImagesSkipWhateverHasAnotherShape) {
     stand_in(bin / "hdiutil", "cat \"$HOME/info\"");
     stand_in(bin / "plutil", "cat; exit 1");
-    put(home / "info", R"({"images": [
-        7, {"system-entities": [{"mount-point": "/Volumes/Nameless"}]},
-        {"image-path": "/a.dmg", "system-entities": [{}, {"mount-point": "/Volumes/A"}, 1, {"mount-point": "/Volumes/B"}]},
-        {"image-path": "/b.dmg", "system-entities": {"x": {"mount-point": "/Volumes/C"}}}]})");
+    const auto document = [](std::string_view value) { return "<plist>" + std::string(value) + "</plist>"; };
+    const auto point = [](std::string_view path) {
+        return "<dict><key>mount-point</key><string>" + std::string(path) + "</string></dict>";
+    };
+    put(home / "info", document("<dict><key>images</key><array><integer>7</integer>"
+                                "<dict><key>system-entities</key><array>" +
+                                point("/Volumes/Nameless") +
+                                "</array></dict>"
+                                "<dict><key>image-path</key><string>/a.dmg</string><key>system-entities</key>"
+                                "<array><dict/>" +
+                                point("/Volumes/A") + "<integer>1</integer>" + point("/Volumes/B") +
+                                "</array></dict>"
+                                "<dict><key>image-path</key><string>/b.dmg</string><key>system-entities</key>"
+                                "<dict><key>x</key>" +
+                                point("/Volumes/C") + "</dict></dict></array></dict>"));
     EXPECT_THAT(mounted_images(),
                 ElementsAre(MountedImage{"/Volumes/A", "/a.dmg"}, MountedImage{"/Volumes/B", "/a.dmg"}));
     EXPECT_THAT(runs_of("hdiutil"), ElementsAre(Arguments{"info", "-plist"}));
-    EXPECT_THAT(runs_of("plutil"), ElementsAre(Arguments{"-convert", "json", "-o", "-", "-"}));
+    EXPECT_THAT(runs_of("plutil"), ElementsAre(Arguments{"-convert", "xml1", "-o", "-", "-"}));
 
-    for (const auto& info : Arguments{"", "[]", R"({"images": 1})", std::string(100'000, '[')}) {
+    std::string deep;
+    for (int level = 0; level < 100'000; ++level) deep += "<array>";
+    for (const auto& info : Arguments{"", document("<array/>"),
+                                      document("<dict><key>images</key><integer>1</integer></dict>"), document(deep)}) {
         put(home / "info", info);
         EXPECT_TRUE(mounted_images().empty());
     }
