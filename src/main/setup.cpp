@@ -35,7 +35,6 @@ Result<> build_tray_icon(shell::App& app) {
 
 Result<> app_setup(shell::App& app, const Arguments& arguments) {
     relocate_into_applications();
-    if (has_flag(arguments, "--installed")) tidy_downloaded_copy();
 
     signal_flush_thread();
     signals_init(app);
@@ -49,7 +48,12 @@ Result<> app_setup(shell::App& app, const Arguments& arguments) {
 
     if (!has_flag(arguments, "--background")) show_main(app);
     window_set_title(app, MAIN_WINDOW, app_title(app));
-    return build_tray_icon(app);
+    if (auto tray = build_tray_icon(app); !tray) return tray;
+
+    // Behind the window, and away from the main thread: the first look into Downloads may have the system ask the
+    // person, and the look waits for their answer.
+    if (has_flag(arguments, "--installed")) start_thread(tidy_downloaded_copy);
+    return {};
 }
 
 }  // namespace tolvan

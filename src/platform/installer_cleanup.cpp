@@ -2,7 +2,6 @@
 
 #include "base/clock.h"
 #include "base/process.h"
-#include "base/thread.h"
 #include "platform/bundle.h"
 #include "platform/disk_images.h"
 #include "platform/install_failure.h"
@@ -24,16 +23,12 @@ bool eject(const std::string& mount_point) {
     return false;
 }
 
-void image_cleanup_thread(InstallerImageCleanup cleanup) {
-    start_thread([cleanup = std::move(cleanup)] { detach_installer_image(cleanup); });
-}
-
 }  // namespace
 
 void tidy_downloaded_copy() {
     const auto bundle = running_bundle();
     if (!bundle) return;
-    if (auto cleanup = tidy_download_of(*bundle)) image_cleanup_thread(std::move(*cleanup));
+    if (const auto cleanup = tidy_download_of(*bundle)) detach_installer_image(*cleanup);
 }
 
 std::optional<InstallerImageCleanup> tidy_download_of(const Path& bundle) {

@@ -14,7 +14,8 @@ struct InstallerImageCleanup {
     Path downloads;
 };
 
-// Trashes our leftover in Downloads, and starts `detach_installer_image` in the background.
+// Trashes our leftover in Downloads, then runs `detach_installer_image`. It waits for both, and for the person when the
+// system asks them first whether Downloads may be read.
 void tidy_downloaded_copy();
 
 // The first half of that, for the given bundle. None when the bundle has no identifier.

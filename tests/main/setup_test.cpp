@@ -44,6 +44,25 @@ TEST_F(StartedApp, StaysHiddenInTheBackgroundUntilReopened) {
     EXPECT_THAT(take_events(main_window), IsEmpty());
 }
 
+// The system may ask the person before the first look into Downloads, and the look waits for their answer.
+TEST_F(StartedApp, AnInstalledCopyTidiesUpBehindItsWindowWithoutWaitingForIt) {
+    stand_in(bin / "PlistBuddy", R"(touch "$HOME/asked"
+        tries=0; until [ -e "$HOME/answered" ]; do
+            [ $tries -lt 200 ] || { touch "$HOME/gave up"; exit 1; }; tries=$((tries + 1)); sleep 0.05
+        done
+        case $3 in "$HOME"/*) exit 1;; esac; echo ours)");
+    stand_in(bin / "hdiutil");
+
+    ASSERT_TRUE(app_setup(app, {"Tolvan", "--installed"}));
+    EXPECT_TRUE(main_window.focused && host.tray_icon);
+    ASSERT_TRUE(eventually([&] { return path_exists(home / "asked"); }));
+    EXPECT_THAT(runs_of("hdiutil"), IsEmpty());
+
+    put(home / "answered", "");
+    EXPECT_TRUE(eventually([&] { return runs_of("hdiutil").size() == 1; }));
+    EXPECT_FALSE(path_exists(home / "gave up"));
+}
+
 TEST_F(StartedApp, AMenuThatCannotBeSetStopsTheSetup) {
     host.failure = "no menu";
     EXPECT_EQ(app_setup(app, {}).error(), "no menu");
