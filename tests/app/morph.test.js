@@ -1,4 +1,6 @@
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { test } from "node:test";
 import { startApp } from "./support/app.js";
 import { openCurrent } from "./support/reading.js";
@@ -517,4 +519,31 @@ test("a feed drawn again after another mode shows what its markup says", async (
   await choose("summaries");
   await main.waitForSelector(SECOND);
   assert.deepEqual(await column(), unfolded);
+});
+
+test("Currents whose ids hold any text stay in the sidebar, drawing after drawing", async (t) => {
+  const app = await startApp(t);
+  const { main } = app;
+  await main.waitForSelector('.sidebar [data-current="pricing"]');
+  const list = JSON.parse(readFileSync(join(app.tovHome, "currents.json"), "utf8"));
+  const [first] = list.currents;
+  const odd = { "half a pair": "a\ud800", "a carriage return": "b\r1", "a NUL": "c\u00001" };
+  list.currents.push(...Object.entries(odd).map(([name, id]) => ({ ...first, id, name: `With ${name}` })));
+  const rows = () =>
+    main.evaluate(() =>
+      [...document.querySelectorAll(".sidebar .current-row .row-name")].map((row) => row.textContent),
+    );
+
+  // Each round changes another Current's name, so that the page is drawn again with the odd rows as they were.
+  for (const round of [1, 2, 3, 4]) {
+    first.name = `Round ${round}`;
+    app.put("currents.json", JSON.stringify(list));
+    await main.waitFor(
+      (words) => document.body.textContent.includes(words) || document.body.textContent.includes("Couldn't show"),
+      `Round ${round}`,
+    );
+    const shown = await rows();
+    for (const name of Object.keys(odd)) assert.ok(shown.includes(`With ${name}`), `round ${round}: ${name}`);
+    assert.deepEqual(await main.texts(".error"), []);
+  }
 });
