@@ -32,6 +32,16 @@ test("a message's light formatting", async (t) => {
     ["[a](https://a.io/`b`)", `[a](${link("https://a.io/")}<code>b</code>)`],
     ["`a` \u00000\u0000 \u00010\u0002", "<code>a</code> \ufffd0\ufffd \ufffd0\ufffd"],
     [`*@${MIA.email}* @ada`, `<em>${MIA_PILL}</em> <strong class="mention me" title="${ME.email}">@ada</strong>`],
+    ["a\n```\narea = width * height * 2\n```\nb", 'a<code class="fenced">area = width * height * 2</code>b'],
+    [
+      "```js\n`x` @Mia a.io/b [c](https://d) **e**```",
+      '<code class="fenced">`x` @Mia a.io/b [c](https://d) **e**</code>',
+    ],
+    ["*a* ```_b_ ``` ```*c*", '<em>a</em> <code class="fenced">_b_ </code> <code class="fenced">*c*</code>'],
+    [
+      "[Plan \u202eevil](https://a.io) a.io/\u2067b",
+      `${link("https://a.io", "Plan evil")} ${link("https://a.io/\u2067b", "a.io/b")}`,
+    ],
   ];
   for (const [text, expected] of cases) assert.equal(format(lib, text), expected);
   assert.equal(String(lib.formatted("@Mia")), "@Mia");
@@ -42,7 +52,7 @@ test("no mixture of signs gives other markup, or markup inside an address", asyn
   const { lib } = await loadedPage(t);
   const signs = [..."[]()*_`<>\"'& \n0\0\u0001\u0002", "](", "**", "https://", "a.io/", " @Mia ", '_@Åsa <b>" ', "$1"];
   const allowed =
-    /<\/?(strong|em|code)>|<\/a>|<strong class="mention (me)?" title="[^"<>]*">|<a href="(https?:\/\/[^"<>\s]+)" data-url="\3">/g;
+    /<\/?(strong|em|code)>|<code class="fenced">|<\/a>|<strong class="mention (me)?" title="[^"<>]*">|<a href="(https?:\/\/[^"<>\s]+)" data-url="\3">/g;
   let seed = 1;
   const random = (below) => {
     seed = (seed * 48271) % 2147483647;
@@ -74,11 +84,11 @@ test("any text is drawn in part and with places to break, and what is seen of an
   const shown = `${word.slice(0, 20_000)}…`;
   const key = lib.html`data-key="${word}"`;
   const drawn = String(lib.html`<p title="${word}" ${key}>${word}</p><textarea>${word}</textarea>`);
-  const [, title, keyed, text, field] = /^<p title="(.*)" data-key="(.*)">(.*)<\/p><textarea>(.*)<\/textarea>$/s.exec(
-    drawn,
-  );
+  const [, title, keyed, text, field] =
+    /^<p title="([^"]*)" data-key="([^"]*)">(.*)<\/p><textarea>(.*)<\/textarea>$/s.exec(drawn);
   assert.deepEqual([title, keyed, field], [shown, word, word]);
-  assert.equal(text.replaceAll("<wbr>", ""), shown);
+  const [, endless] = /^<span class="endless">(.*)<\/span>$/s.exec(text);
+  assert.ok(endless.replaceAll("<wbr>", "") === shown);
   assert.ok(Math.max(...text.split("<wbr>").map((piece) => piece.length)) < 300);
 
   const attributes = (markup) =>
@@ -92,8 +102,40 @@ test("any text is drawn in part and with places to break, and what is seen of an
 
   const address = `https://a.io/${"x".repeat(500)}`;
   const [, target, label] = /^<a href="([^"]*)" data-url="\1">(.*)<\/a>$/.exec(String(lib.formatted(address)));
-  assert.deepEqual([target, label.replaceAll("<wbr>", "")], [address, address]);
+  assert.deepEqual([target, label.replace(/<[^>]*>/g, "")], [address, address]);
   assert.notEqual(label, address);
+});
+
+test("a text that is cut says so, and copies all of it", async (t) => {
+  const { lib } = await loadedPage(t);
+  const text = "a.".repeat(25_000);
+  const markup = String(lib.formatted(text));
+  const [, shown, more, copied] =
+    /^(.*)<span class="text-rest">This message goes on for ([\d,]+) more characters\.\s*<button type="button" class="link" data-copy="([^"]*)" data-label="Copy all of it">Copy all of it<\/button><\/span>$/s.exec(
+      markup,
+    );
+  assert.ok(shown.replace(/<[^>]*>/g, "") === `${text.slice(0, 20_000)}…`);
+  assert.ok(copied === text);
+  assert.equal(more, "30,000");
+  assert.doesNotMatch(String(lib.formatted(text.slice(0, 20_000))), /text-rest/);
+});
+
+test("a name, an address or a title turns only its own letters around, and no others", async (t) => {
+  const { lib } = await loadedPage(t);
+  const cases = [
+    ["Plan \u202eevil", "Plan evil"],
+    ["\u202bא\u202c \u2067b\u2069 \u202a\u202d\u2066\u2068c", "א b c"],
+    ["Mia\u200f", "\u2068Mia\u200f\u2069"],
+    ["\u061c1\u202e", "\u2068\u061c1\u2069"],
+  ];
+  for (const [name, shown] of cases) {
+    const drawn = String(lib.html`<b title="${name}" data-name="${name}">${name}</b>`);
+    assert.equal(drawn, `<b title="${shown}" data-name="${name}">${shown}</b>`);
+  }
+  const pill = String(
+    lib.formatted("@Mia", [{ at: 0, length: 4, person: { email: "m\u202e@a.io", name: "M\u202eia" } }]),
+  );
+  assert.match(pill, /title="m\u202e@a\.io">@Mia<\/strong>$/);
 });
 
 test("mentions follow the relay's rule", async (t) => {

@@ -1,14 +1,14 @@
 // A message's text as markup: mentions, code, links, bold and italics, and nothing else whatever it holds; and safe to
 // lay out at any length.
 
-import { esc, trusted } from "./html.js";
+import { esc, html, trusted } from "./html.js";
 import { lately } from "./lately.js";
 import { bareLinks, CLOSE, labelledLinks, OPEN } from "./links.js";
 import { mentionLabel, replaceMentions } from "./mentions.js";
 import { model } from "./model.js";
 import { isMe } from "./names.js";
 import { remembering } from "./remembering.js";
-import { breakable, shownPart, WORD_CHARACTER } from "./text.js";
+import { breakable, isolated, shownPart, WORD_CHARACTER } from "./text.js";
 
 /** @import { Markup } from "./html.js" */
 /** @import { Link } from "./links.js" */
@@ -19,6 +19,11 @@ const MARKER = new RegExp(`${OPEN}(\\d+)${CLOSE}`, "g");
 /** A message may not bring markers of its own, nor the one character that HTML cannot hold. */
 const RESERVED = new RegExp(`[\0${OPEN}${CLOSE}]`, "g");
 
+/**
+ * From three backticks to the next three, or to the end, as the relay sets code aside when it looks for mentions. A
+ * word on the opening line names the language, and the line breaks next to the fences go with them.
+ */
+const FENCED = /\n?```(?:[\w+#.-]*\n)?([\s\S]*?)(?:\n?```\n?|$)/g;
 const CODE = /`([^`\n]+)`/g;
 
 /** @type {[RegExp, string][]} */
@@ -57,10 +62,22 @@ export function formatted(text, marks = null) {
   if (known?.mentions !== mentions) {
     const shown = shownPart(text);
     const marksShown = (marks ?? []).filter(({ at, length }) => at + length <= shown.length);
-    known = { mentions, markup: trusted(breakable(toHTML(shown, marksShown, pills))) };
+    const markup = breakable(toHTML(shown, marksShown, pills));
+    known = { mentions, markup: trusted(shown === text ? markup : markup + restOf(text, shown.length - 1)) };
     made.set(text, known);
   }
   return known.markup;
+}
+
+/**
+ * What says that a text is shown only in part, and copies all of it. Laying out the rest would cost seconds.
+ * @param {string} text
+ * @param {number} shown The characters shown, before the ellipsis.
+ */
+function restOf(text, shown) {
+  const more = [...text.slice(shown)].length.toLocaleString("en-US");
+  const copy = html`<button type="button" class="link" data-copy="${text}" data-label="Copy all of it">Copy all of it</button>`;
+  return html`<span class="text-rest">This message goes on for ${more} more characters. ${copy}</span>`;
 }
 
 /**
@@ -69,7 +86,7 @@ export function formatted(text, marks = null) {
  */
 function pill(text, mark) {
   const { email } = mark.person;
-  const label = esc(mentionLabel(text, mark));
+  const label = esc(isolated(mentionLabel(text, mark)));
   return `<strong class="mention ${isMe(email) ? "me" : ""}" title="${esc(email)}">${label}</strong>`;
 }
 
@@ -85,9 +102,10 @@ function toHTML(text, marks, pills) {
   const setAside = (/** @type {string} */ piece) => OPEN + (pieces.push(piece) - 1) + CLOSE;
   const putBack = (/** @type {string} */ escaped) => escaped.replace(MARKER, (_, index) => pieces[index]);
   const anchor = (/** @type {Link} */ { label, target }) =>
-    setAside(`<a href="${esc(target)}" data-url="${esc(target)}">${putBack(esc(label))}</a>`);
+    setAside(`<a href="${esc(target)}" data-url="${esc(target)}">${putBack(esc(isolated(label)))}</a>`);
 
   let rest = replaceMentions(text.replace(RESERVED, "\ufffd"), marks, (_, index) => setAside(pills[index]));
+  rest = rest.replace(FENCED, (_, code) => setAside(`<code class="fenced">${putBack(esc(code))}</code>`));
   rest = rest.replace(CODE, (_, code) => setAside(`<code>${putBack(esc(code))}</code>`));
   rest = replaceLinks(rest, labelledLinks, anchor);
   rest = replaceLinks(rest, bareLinks, anchor);

@@ -1,7 +1,7 @@
 // The one way to build markup. Every value is escaped unless it is markup already, and no text in it is too long to lay
 // out.
 
-import { breakable, shownPart } from "./text.js";
+import { breakable, isolated, shownPart } from "./text.js";
 
 /** Finished HTML. `String(markup)` gives its text. */
 export class Markup {
@@ -58,7 +58,7 @@ const SEEN = new Set(["title", "placeholder", "aria-label", "alt"]);
 
 /**
  * Text from anywhere is laid out only in part, and with places to break, whatever its length; a tooltip only in part.
- * Data keeps every character.
+ * Neither can turn the text around it. Data keeps every character.
  * @param {Content} value
  * @param {Place} place
  * @returns {string}
@@ -68,8 +68,8 @@ function drawn(value, place) {
   if (Array.isArray(value)) return value.map((item) => drawn(item, place)).join("");
   if (value === false) return "";
   const text = String(value ?? "");
-  if (place === "text") return breakable(esc(shownPart(text)));
-  return esc(place === "seen" ? shownPart(text) : text);
+  if (place === "text") return breakable(esc(isolated(shownPart(text))));
+  return esc(place === "seen" ? isolated(shownPart(text)) : text);
 }
 
 /** @type {WeakMap<TemplateStringsArray, {pieces: string[], places: Place[]}>} */

@@ -36,20 +36,57 @@ export function shownPart(text) {
 }
 
 /**
- * Markup with a place to break in every endless word, and long runs of blanks thinned, so that laying it out takes
- * no longer than laying out ordinary text.
+ * Markup with places to break in every endless word, and long runs of blanks thinned, so that laying it out takes no
+ * longer than laying out ordinary text. A long word within one element may break at any letter, so that it fills each
+ * line; one that goes on across elements breaks every so often.
  * @param {string} markup
  */
 export function breakable(markup) {
   if (markup.length < LONGEST_WORD) return markup;
+  const thinned = markup.replace(ENDLESS_BLANKS, narrowerBreaks);
+  let result = "";
   let unbroken = 0;
-  return markup.replace(ENDLESS_BLANKS, narrowerBreaks).replace(PIECE, (piece, tag, blank) => {
-    if (tag) return piece;
-    unbroken = blank ? 0 : unbroken + piece.length;
-    if (unbroken < LONGEST_WORD) return piece;
-    unbroken = 0;
-    return `${piece}<wbr>`;
-  });
+  let word = "";
+  let wordLength = 0;
+  const endWord = () => {
+    result += wordLength >= LONGEST_WORD ? `<span class="endless">${word}</span>` : word;
+    [word, wordLength] = ["", 0];
+  };
+  let from = 0;
+  for (const { 0: piece, 1: tag, 2: blank, index } of thinned.matchAll(PIECE)) {
+    // Whatever the pieces miss, such as a "<" that opens no tag, is part of the word.
+    const letters = thinned.slice(from, index) + (tag || blank ? "" : piece);
+    from = index + piece.length;
+    word += letters;
+    wordLength += letters.length;
+    unbroken = blank ? 0 : unbroken + letters.length;
+    if (tag || blank) {
+      endWord();
+      result += piece;
+    } else if (unbroken >= LONGEST_WORD) {
+      unbroken = 0;
+      word += "<wbr>";
+    }
+  }
+  word += thinned.slice(from);
+  wordLength += thinned.length - from;
+  endWord();
+  return result;
+}
+
+/** Those that set the direction of all that follows them, until they are closed or the paragraph ends. */
+const DIRECTION_CONTROLS = /[\u202a-\u202e\u2066-\u2069]/g;
+/** Those that count as one letter of a direction, and so also turn the signs and digits around them. */
+const DIRECTION_MARKS = /[\u200e\u200f\u061c]/;
+
+/**
+ * A name, an address or a title in the order its letters are written, which nothing in it can change outside it:
+ * someone else's text must not turn "Plan evil" into "Plan live", nor the words beside it around.
+ * @param {string} text
+ */
+export function isolated(text) {
+  const unforced = text.replace(DIRECTION_CONTROLS, "");
+  return DIRECTION_MARKS.test(unforced) ? `\u2068${unforced}\u2069` : unforced;
 }
 
 /**

@@ -1,0 +1,107 @@
+// A person's text as it is laid out: code as written, long words that fill their lines, long texts that say they are
+// cut, and names that turn nothing around them.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { startApp } from "./support/app.js";
+import { openCurrent } from "./support/reading.js";
+
+const HASH = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08".repeat(7).slice(0, 430);
+const FENCED = "Try this:\n```js\narea = width * height * 2 // `area` of https://a.io/x_y_\n```\nthen *tell* me.";
+const LONG = "The log goes on.\n".repeat(3_000);
+
+test("a person's text as it is laid out", async (t) => {
+  const app = await startApp(t, { patch: { currents: { offsite: { name: "Plan \u202eevil" } } } });
+  const { main } = app;
+  const screenshot = process.env.TEXT_SHOTS;
+  await openCurrent(main, "checkout");
+  await app.tov("demo", "say", "checkout", "tom@example.com", FENCED);
+  await app.tov("demo", "say", "checkout", "tom@example.com", HASH);
+  await app.tov("demo", "say", "checkout", "jonas@example.com", LONG, "--agent");
+  await main.waitForText("The log goes on.", ".agent-msg");
+
+  await t.test("code between fences stays as written, on lines of its own", async () => {
+    const code = await main.evaluate(() => {
+      const block = document.querySelector(".message-text code.fenced");
+      return {
+        text: block.textContent,
+        inside: block.querySelectorAll("*").length,
+        display: getComputedStyle(block).display,
+      };
+    });
+    assert.deepEqual(code, {
+      text: "area = width * height * 2 // `area` of https://a.io/x_y_",
+      inside: 0,
+      display: "block",
+    });
+    if (screenshot) {
+      await main.evaluate(() => document.querySelector("code.fenced").scrollIntoView({ block: "center" }));
+      await main.screenshot(`${screenshot}/fenced.png`);
+    }
+  });
+
+  await t.test("a long word fills each line before it breaks", async () => {
+    await main.resize(720, 600);
+    const lines = await main.evaluate(linesOf, HASH);
+    assert.equal(lines.taken, lines.needed, JSON.stringify(lines));
+    if (screenshot) {
+      await main.evaluate(() => document.querySelector(".endless").scrollIntoView({ block: "center" }));
+      await main.screenshot(`${screenshot}/hash.png`);
+    }
+  });
+
+  await t.test("a long message that is cut says so, and copies all of it", async () => {
+    await main.click(".agent-msg.long [data-expand]");
+    await main.waitForSelector(".agent-msg.long .text-rest");
+    await main.evaluate(() => document.querySelector(".text-rest").scrollIntoView({ block: "end" }));
+    const rest = await main.text(".agent-msg.long .text-rest");
+    assert.match(rest, /^This message goes on for 31,000 more characters\.\s+Copy all of it$/);
+    if (screenshot) await main.screenshot(`${screenshot}/cut.png`);
+    await main.click(".text-rest [data-copy]");
+    await main.waitForText("Copied", ".text-rest");
+    assert.equal(await app.desktop.clipboard(), LONG);
+  });
+
+  await t.test(
+    "a direction control in a name turns no letters around, neither its own nor those beside it",
+    async () => {
+      const order = await main.evaluate(() => {
+        const [who, name] = document.querySelectorAll(".invitation strong");
+        const text = name.firstChild;
+        const left = (at) => {
+          const range = document.createRange();
+          range.setStart(text, at);
+          range.setEnd(text, at + 1);
+          return range.getBoundingClientRect().left;
+        };
+        return {
+          text: name.textContent,
+          inOrder: [0, 1, 2, 3, 5, 6, 7].every((at) => left(at) < left(at + 1)),
+          afterTheWords: who.getBoundingClientRect().right < left(0),
+        };
+      });
+      assert.deepEqual(order, { text: "Plan evil", inOrder: true, afterTheWords: true });
+      if (screenshot) {
+        await main.evaluate(() => document.querySelector(".invitation").scrollIntoView());
+        await main.screenshot(`${screenshot}/direction.png`);
+      }
+    },
+  );
+  assert.deepEqual(app.pageErrors(), []);
+});
+
+/** Runs in the page: the lines the hash takes in its message, and the least it could take at that width. */
+function linesOf(hash) {
+  const text = [...document.querySelectorAll(".message-text")].find((element) => element.textContent === hash);
+  text.scrollIntoView({ block: "center" });
+  const range = document.createRange();
+  range.selectNodeContents(text);
+  const tops = new Set([...range.getClientRects()].map(({ top }) => Math.round(top)));
+  const probe = document.createElement("span");
+  probe.style.whiteSpace = "nowrap";
+  probe.textContent = hash;
+  text.append(probe);
+  const whole = probe.getBoundingClientRect().width;
+  probe.remove();
+  const width = text.clientWidth - Number.parseFloat(getComputedStyle(text).paddingLeft) * 2;
+  return { taken: tops.size, needed: Math.ceil(whole / width), whole, width };
+}
