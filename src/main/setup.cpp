@@ -34,7 +34,7 @@ Result<> build_tray_icon(shell::App& app) {
 }  // namespace
 
 Result<> app_setup(shell::App& app, const Arguments& arguments) {
-    relocate_into_applications();
+    relocate_into_applications(app.context().identifier);
 
     signal_flush_thread();
     signals_init(app);

@@ -11,12 +11,15 @@
 #include "platform/home_folder.h"
 #include "platform/install_failure.h"
 #include "platform/install_places.h"
+#include "shell/single_instance.h"
 
 namespace tolvan {
 namespace {
 
-// The pause lets this process end first. Were it still there, the copy would take itself for a second launch.
-constexpr const char* RELAUNCH_SCRIPT = R"(sleep 1; open "$0" --args --installed)";
+constexpr const char* RELAUNCH_SCRIPT = R"(open "$0" --args --installed)";
+// `open` ends once the copy has started or been refused; the limit is for a system that does neither. The copy waits
+// some seconds for us to end.
+constexpr std::chrono::seconds TIME_TO_OPEN{15};
 
 bool lies_below_downloads(const Path& bundle) {
     for (auto item = bundle; item.has_relative_path(); item = item.parent_path()) {
@@ -50,9 +53,19 @@ bool install_at(const Path& target, const Path& bundle, const std::string& ident
     return true;
 }
 
+// Meanwhile nobody answers at our single-instance socket: were we to, the copy would take itself for a second launch
+// and end. Instead it waits for the lock, which goes with this process.
+bool reopen_as(const Path& target, const std::string& instance) {
+    shell::LaunchesHeldBack held(instance);
+    const auto opened = run_within({system_paths().shell, {"-c", RELAUNCH_SCRIPT, target}}, TIME_TO_OPEN);
+    if (!opened || !*opened || !(*opened)->succeeded()) return false;
+    held.for_good();
+    return true;
+}
+
 }  // namespace
 
-bool relocate_bundle(const Path& bundle) {
+bool relocate_bundle(const Path& bundle, const std::string& instance) {
     if (!bundle.native().ends_with(".app")) return false;
     const auto for_everyone = system_paths().applications / bundle.filename();
     const auto for_this_person = home_folder() / "Applications" / bundle.filename();
@@ -73,7 +86,7 @@ bool relocate_bundle(const Path& bundle) {
     if (path_exists(for_this_person)) targets = {for_this_person};
     for (const auto& target : targets) {
         if (!install_at(target, bundle, *identifier)) continue;
-        if (start_child({system_paths().shell, {"-c", RELAUNCH_SCRIPT, target}})) return true;
+        if (reopen_as(target, instance)) return true;
         // Ending now would leave the person with nothing running. The copy is good for the next start.
         report_install_failure("reopen");
         return false;
@@ -82,9 +95,9 @@ bool relocate_bundle(const Path& bundle) {
     return false;
 }
 
-void relocate_into_applications() {
+void relocate_into_applications(const std::string& instance) {
     const auto bundle = running_bundle();
-    if (bundle && relocate_bundle(*bundle)) end_process(0);
+    if (bundle && relocate_bundle(*bundle, instance)) end_process(0);
 }
 
 }  // namespace tolvan

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 
 #include "base/clock.h"
@@ -54,8 +55,12 @@ Result<Descriptor> socket_at(const Path& path, int (*attach)(int, const sockaddr
     return socket;
 }
 
+// A socket that nobody could reach while a copy of ours was being started.
+Path held_back(const Path& socket) { return socket.native() + "-held"; }
+
 Result<InstanceClaim> take_over(const Path& path, Descriptor lock) {
     remove_path(path);
+    remove_path(held_back(path));
     auto socket = socket_at(path, ::bind);
     if (!socket) return std::unexpected(socket.error());
     if (::listen(socket->number(), SOMAXCONN) != 0) return std::unexpected(system_error_text(errno));
@@ -108,6 +113,19 @@ void listen_for_launches(InstanceClaim claim, SecondLaunchHandler handler) {
             }
         }
     });
+}
+
+// The socket keeps listening under its other name; only a connection by its own name fails.
+LaunchesHeldBack::LaunchesHeldBack(const std::string& identifier) {
+    const auto path = socket_path(identifier);
+    if (path && ::rename(path->c_str(), held_back(*path).c_str()) == 0) socket_ = *path;
+}
+
+// Unless somebody has taken over in the meantime, as after a sweep of the temporary folder.
+LaunchesHeldBack::~LaunchesHeldBack() {
+    if (!socket_) return;
+    ::link(held_back(*socket_).c_str(), socket_->c_str());
+    ::unlink(held_back(*socket_).c_str());
 }
 
 }  // namespace tolvan::shell

@@ -6,6 +6,7 @@
 
 #include "base/command.h"
 #include "base/descriptor.h"
+#include "base/files.h"
 
 namespace tolvan::shell {
 
@@ -23,5 +24,22 @@ using SecondLaunchHandler = std::function<void(const Arguments& arguments, const
 
 // Keeps the claim for the rest of the process, and calls the handler on a thread of its own.
 void listen_for_launches(InstanceClaim claim, SecondLaunchHandler handler);
+
+// While this instance starts another copy of itself to take its place. A launch then finds nobody to hand over to, and
+// waits for the lock, which ends with this process; given back, when the copy did not start, the socket answers again.
+// Only for the instance that holds the claim.
+class LaunchesHeldBack {
+  public:
+    explicit LaunchesHeldBack(const std::string& identifier);
+    LaunchesHeldBack(const LaunchesHeldBack&) = delete;
+    LaunchesHeldBack& operator=(const LaunchesHeldBack&) = delete;
+    ~LaunchesHeldBack();
+
+    // The copy has started: the socket stays out of reach until this process ends.
+    void for_good() { socket_.reset(); }
+
+  private:
+    std::optional<Path> socket_;
+};
 
 }  // namespace tolvan::shell

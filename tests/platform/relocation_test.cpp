@@ -1,9 +1,12 @@
 #include "platform/relocation.h"
 
+#include <unistd.h>
+
 #include <csignal>
 
 #include "base/system_paths.h"
 #include "platform/installing.h"
+#include "shell/single_instance.h"
 
 namespace tolvan::test {
 namespace {
@@ -16,8 +19,10 @@ class Relocation : public Installing {
     Relocation() {
         copying_works();
         stand_in(bin / "xattr", "exit 1");
-        system_paths().shell = stand_in(bin / "relaunch");
+        opening("exit 0");
     }
+
+    void opening(const std::string& body) const { stand_in(bin / "open", body); }
 
     void copying_works() const { stand_in(bin / "ditto", R"(cp -R "$1" "$2")"); }
     // Leaves half a copy, and goes on with `ending`.
@@ -25,16 +30,14 @@ class Relocation : public Installing {
         stand_in(bin / "ditto", R"(mkdir "$2"; printf half > "$2/version"; )" + ending);
     }
 
-    // A relaunch that is still writing to the sandbox would keep it from being removed.
-    bool relocates(const Path& bundle) const {
-        const auto before = runs_of("relaunch").size();
-        return relocate_bundle(bundle) && eventually([&] { return runs_of("relaunch").size() > before; });
-    }
+    bool relocates(const Path& bundle) const { return relocate_bundle(bundle, INSTANCE); }
 
     void be_killed_while_copying() {
         copying_stops("kill -9 $PPID");
-        EXPECT_EXIT(relocate_bundle(download), testing::KilledBySignal(SIGKILL), "");
+        EXPECT_EXIT(relocates(download), testing::KilledBySignal(SIGKILL), "");
     }
+
+    static constexpr char INSTANCE[] = "test.tolvan";
 
     static auto entries_beside(const Path& bundle) {
         return std::distance(std::filesystem::directory_iterator(bundle.parent_path()), {});
@@ -79,7 +82,7 @@ TEST_F(Relocation, StopsReplacesAndReopensTheInstalledCopyWhateverItsName) {
     EXPECT_THAT(runs_of("pkill"), ElementsAre(Arguments{"-f", pattern}));
     EXPECT_THAT(runs_of("ditto"), ElementsAre(Arguments{source, target}));
     EXPECT_THAT(runs_of("xattr"), ElementsAre(Arguments{"-dr", "com.apple.quarantine", target}));
-    EXPECT_THAT(runs_of("relaunch"), ElementsAre(Arguments{"-c", R"(sleep 1; open "$0" --args --installed)", target}));
+    EXPECT_THAT(runs_of("open"), ElementsAre(Arguments{target, "--args", "--installed"}));
     EXPECT_THAT(failures, IsEmpty());
 }
 
@@ -130,11 +133,35 @@ TEST_F(Relocation, ALinkAtTheTargetIsReplacedWithoutWhatItPointsTo) {
     EXPECT_EQ(version_at(elsewhere), "old");
 }
 
-TEST_F(Relocation, TheCopyStandsAndWeGoOnWhenTheRelaunchCannotStart) {
-    system_paths().shell = root / "missing";
-    EXPECT_FALSE(relocate_bundle(download));
-    EXPECT_EQ(version_at(for_everyone), "new");
-    EXPECT_THAT(failures, ElementsAre("reopen"));
+// While the copy starts, a launch finds nobody to hand over to: it waits for us to end, which happens only once the
+// copy has started. Otherwise the copy stands for the next start, and we go on answering.
+TEST_F(Relocation, EndsOnlyOnceTheCopyHasStarted) {
+    const auto claim = shell::claim_instance(INSTANCE, {}).value();
+    const auto socket = root / (std::string(INSTANCE) + "-" + std::to_string(::geteuid())) / "socket";
+    const struct {
+        const char* way;
+        std::function<void()> open;
+        bool ends;
+    } cases[] = {
+        {"refused", [&] { opening(R"([ -e ")" + socket.native() + R"(" ] && exit 3; exit 1)"); }, false},
+        {"no shell", [&] { system_paths().shell = root / "missing"; }, false},
+        {"started",
+         [&] {
+             system_paths().shell = "/bin/sh";
+             opening(R"([ -e ")" + socket.native() + R"(" ] && exit 3; exit 0)");
+         },
+         true},
+    };
+    for (const auto& [way, open, ends] : cases) {
+        remove_path(for_everyone);
+        failures.clear();
+        open();
+        EXPECT_EQ(relocates(download), ends) << way;
+        EXPECT_EQ(version_at(for_everyone), "new") << way;
+        EXPECT_EQ(failures, std::vector<std::string>(!ends, "reopen")) << way;
+        EXPECT_NE(path_exists(socket), ends) << way;
+    }
+    EXPECT_THAT(runs_of("open"), testing::SizeIs(2));
 }
 
 TEST_F(Relocation, AnInstalledCopyOnAVolumeStaysWhereItIs) {

@@ -4,6 +4,7 @@
 
 #include <future>
 
+#include "support/fake_clock.h"
 #include "support/sandbox.h"
 
 namespace tolvan::test {
@@ -41,6 +42,24 @@ TEST_F(SingleInstance, OfSimultaneousLaunchesOverADeadSocketOneStays) {
         if (auto claim = launch.get().value()) staying.push_back(std::move(*claim));
     }
     EXPECT_EQ(staying.size(), 1);
+}
+
+// As while a copy of ours starts: a launch then waits for the lock in vain, and takes over once the holder ends.
+TEST_F(SingleInstance, ALaunchThatIsHeldBackFindsNobodyToHandOverTo) {
+    const FakeClock clock;
+    auto first = claim_instance(identifier, {}).value();
+    std::optional<shell::LaunchesHeldBack> held(std::in_place, identifier);
+    EXPECT_EQ(claim_instance(identifier, {}).error(), "another instance is running and doesn't answer");
+
+    held.reset();
+    EXPECT_FALSE(claim_instance(identifier, {}).value());
+
+    held.emplace(identifier);
+    held->for_good();
+    held.reset();
+    first.reset();
+    EXPECT_TRUE(claim_instance(identifier, {}).value());
+    EXPECT_FALSE(path_exists(folder / "socket-held"));
 }
 
 TEST_F(SingleInstance, ALockThatWasCleanedAwayLetsNoSecondOneIn) {
