@@ -23,8 +23,12 @@ Point place_under(const Rect& icon, Size window, const Screen& screen) {
     const auto pixels = [&](double points) { return std::lround(points * screen.scale); };
     const long left = pixels(icon.origin.x) + pixels(icon.size.width) / 2 - pixels(window.width) / 2;
     const auto& room = screen.work_area;
+    // Never over the icon, also on a bar that leaves the work area whole: under it, or above one at the screen's foot.
+    const double below = icon.origin.y + icon.size.height;
+    const bool fits_below = below + window.height <= room.origin.y + room.size.height;
+    const double top = fits_below ? below : icon.origin.y - window.height;
     return {kept_inside(static_cast<double>(left) / screen.scale, window.width, room.origin.x, room.size.width),
-            kept_inside(icon.origin.y, window.height, room.origin.y, room.size.height)};
+            kept_inside(top, window.height, room.origin.y, room.size.height)};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { centreOf } from "../../tools/desktop/controls.js";
+import { BAR_HEIGHT } from "../../tools/desktop/start.js";
 import { prepareApp, startApp, waitUntil } from "./support/app.js";
 import { overlayOf, PLAIN_PAGES } from "./support/overlay.js";
 
@@ -95,6 +96,20 @@ test("windows, menu and desktop", async (t) => {
     await main.waitUntilShown();
     await main.waitFor(() => heard.some(([event, target]) => event === "open" && target.current === "abc"));
   });
+});
+
+test("on a tray bar that leaves the screen to the work area, the panel opens under the icon", async (t) => {
+  const app = await startApp(t, { desktop: { reserve: false } });
+  const { panel, desktop } = app;
+  await app.openPanel();
+  const icon = await desktop.trayIcon();
+  const placed = await waitUntil(async () => {
+    const now = await desktop.window("panel");
+    return now && centreOf(now).x === centreOf(icon).x && now;
+  });
+  assert.equal(placed.y, icon.y + icon.height);
+  const card = await panel.evaluate(() => document.querySelector(".panel-card").getBoundingClientRect().top);
+  assert.ok(placed.y + card >= BAR_HEIGHT, `the card's top at ${placed.y + card}`);
 });
 
 test("until its page draws, the main window shows the page's own background", async (t) => {

@@ -283,6 +283,21 @@ TEST_F(AppKitHost, ThePanelOpensUnderTheIconOnAScreenAboveTheFirst) {
     EXPECT_EQ(panel->top_left.y, 900 + 1055);
 }
 
+// A menu bar that hides itself leaves the work area whole, and only the icon's edge keeps the panel off it.
+TEST_F(AppKitHost, ThePanelsTopIsTheIconsBottomWhereTheYGrowsUpwards) {
+    launch();
+    const Id screen = object_with(), screens = object_with(), icon = object_with();
+    screen->rectangles = {{"frame", {{0, 0}, {1440, 900}}}, {"visibleFrame", {{0, 0}, {1440, 900}}}};
+    icon->rectangles = {{"frame", {{1000, 876}, {30, 24}}}};
+    screens->items = {screen};
+    class_named<"NSScreen">()->answers["screens"] = screens;
+
+    const Id button = sent("button").at(0).answer;
+    tell<"iconClicked:">(given_to("setTarget:", button), object_with({{"window", icon}}));
+    EXPECT_EQ(panel->top_left.x, 1015 - 210);
+    EXPECT_EQ(panel->top_left.y, 876);
+}
+
 TEST_F(AppKitHost, ANotificationWaitsForPermissionAndItsClickArrivesWithItsTarget) {
     launch();
     post("plugin:event|listen", {{"event", "open"}});

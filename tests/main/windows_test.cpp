@@ -57,6 +57,9 @@ TEST_F(Panel, OpensUnderTheIconAndInsideTheWorkArea) {
         {{{{0, 24}, {1440, 876}}, 2}, {{700, 0}, {31, 24}}, {505.5, 24}},
         {{{{0, 0}, {1440, 870}}, 1}, {{1400, 870}, {30, 30}}, {1020, 550}},
         {{{{-1440, 24}, {1440, 876}}, 1}, {{-1430, 0}, {30, 24}}, {-1440, 24}},
+        // Bars that leave the whole screen to the work area.
+        {{{{0, 0}, {1440, 900}}, 1}, {{700, 2}, {31, 24}}, {505, 26}},
+        {{{{0, 0}, {1440, 900}}, 1}, {{700, 874}, {31, 24}}, {505, 554}},
     };
     for (const auto& [screen, icon, expected] : cases) {
         host.screen = screen;
@@ -82,7 +85,7 @@ TEST_F(Panel, ItsHeightIsBoundedAndMovesItOnlyWhileItShows) {
     EXPECT_EQ(panel.position, Point{});
     panel.show();
     cmd_panel_height(app, 400);
-    EXPECT_EQ(panel.position, (Point{505, 500}));
+    EXPECT_EQ(panel.position, (Point{505, 470}));
 }
 
 }  // namespace

@@ -17,9 +17,13 @@ async function firstLine(child) {
 
 /**
  * Starts a private desktop in the scratch: a screen, a session bus, a window manager, a compositor and, unless they
- * are turned off, a tray and a notification service. Its `env` sends a program there.
+ * are turned off, a tray and a notification service. Its `env` sends a program there. A tray that does not `reserve`
+ * its bar leaves the whole screen to the work area, as a bar that hides itself does.
  */
-export async function startDesktop(scratch, { tray = true, notifications = true, screen = SCREEN } = {}) {
+export async function startDesktop(
+  scratch,
+  { tray = true, reserve = true, notifications = true, screen = SCREEN } = {},
+) {
   const base = { PATH: process.env.PATH, HOME: scratch.root, LANG: "C.UTF-8" };
   const screenOptions = ["-screen", "0", `${screen.width}x${screen.height}x24`, "-dpi", "96"];
   const busOptions = [`--config-file=${beside("bus.conf")}`, `--address=unix:path=${join(scratch.root, "bus")}`];
@@ -54,9 +58,13 @@ export async function startDesktop(scratch, { tray = true, notifications = true,
       "--tint",
       "0x202028",
       "--SetPartialStrut",
-      "true",
+      `${reserve}`,
     );
-    await waitUntil(async () => (await run("xprop", "-root", "_NET_WORKAREA")).includes(`0, ${BAR_HEIGHT},`));
+    if (reserve) {
+      await waitUntil(async () => (await run("xprop", "-root", "_NET_WORKAREA")).includes(`0, ${BAR_HEIGHT},`));
+    } else {
+      await waitUntil(() => run("xdotool", "search", "--onlyvisible", "--class", "trayer"));
+    }
   }
 
   async function startNotificationService() {
