@@ -53,6 +53,16 @@ test("windows, menu and desktop", async (t) => {
     assert.deepEqual(await panel.evaluate("heard"), []);
   });
 
+  await t.test("the menu is as dark as the pages", async () => {
+    await desktop.keys("F10", "Down", "Right");
+    for (const menu of await desktop.menus(2)) {
+      const brightness = await desktop.brightness(menu);
+      assert.ok(brightness < 0.4, `${brightness} on ${JSON.stringify(menu)}`);
+    }
+    await desktop.keys("Escape", "Escape");
+    await waitUntil(async () => !(await desktop.windows()).some(({ type }) => type === "POPUP_MENU"));
+  });
+
   await t.test("F10 shows the menu", async () => {
     await desktop.keys("F10", "Down", "Right", "Down", "Return");
     await opened({ settings: true });

@@ -26,9 +26,11 @@ export function controlsFor({ run, start, notificationService }) {
     const lines = [...tree.matchAll(/(0x\w+) .*\) +(\d+)x(\d+)\S+ +\+(-?\d+)\+(-?\d+)/g)];
     const describe = async ([, id, ...numbers]) => {
       const [width, height, x, y] = numbers.map(Number);
-      const properties = await run("xprop", "-id", id, "WM_WINDOW_ROLE", "_NET_WM_NAME").catch(() => "");
+      const names = ["WM_WINDOW_ROLE", "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE"];
+      const properties = await run("xprop", "-id", id, ...names).catch(() => "");
       const property = (name) => properties.match(new RegExp(`${name}\\S* = "(.*)"`))?.[1];
-      return { id, label: property("WM_WINDOW_ROLE"), title: property("_NET_WM_NAME"), x, y, width, height };
+      const type = properties.match(/_NET_WM_WINDOW_TYPE\S* = _NET_WM_WINDOW_TYPE_(\w+)/)?.[1];
+      return { id, label: property("WM_WINDOW_ROLE"), title: property("_NET_WM_NAME"), type, x, y, width, height };
     };
     return Promise.all(lines.filter(([, id]) => mapped.split("\n").includes(String(Number(id)))).map(describe));
   }
@@ -36,6 +38,12 @@ export function controlsFor({ run, start, notificationService }) {
   const controls = {
     run,
     windows,
+    /** The application's open menus, once there are that many: a submenu comes after its menu. */
+    menus: (count = 1) =>
+      waitUntil(async () => {
+        const open = (await windows()).filter(({ type }) => type === "POPUP_MENU");
+        return open.length === count && open;
+      }),
     /** `{ id, title, x, y, width, height }` while the window is on the screen. */
     window: async (label) => (await windows()).find((window) => window.label === label),
     trayIcon: () =>
@@ -84,6 +92,8 @@ export function controlsFor({ run, start, notificationService }) {
       const pixel = { x: Math.round(x), y: Math.round(y), width: 1, height: 1 };
       return (await capture(pixel, "-format", "%[pixel:p{0,0}]", "info:")).trim();
     },
+    /** The area's mean brightness, from 0 for black to 1 for white. */
+    brightness: async (area) => Number(await capture(area, "-colorspace", "Gray", "-format", "%[fx:mean]", "info:")),
     /** How many colours there are in the area: a blank window has few. */
     colourCount: async (area) => Number(await capture(area, "-format", "%k", "info:")),
   };

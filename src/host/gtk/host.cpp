@@ -108,6 +108,8 @@ tolvan::Result<std::unique_ptr<tolvan::shell::Host>> tolvan::shell::make_host(co
     // Only X11 lets a window be placed and an icon be put in the tray.
     gdk_set_allowed_backends("x11,*");
     if (!gtk_init_check(nullptr, nullptr)) return std::unexpected("there is no display");
+    // The pages are dark throughout, and the app menu is drawn by the theme.
+    g_object_set(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", TRUE, nullptr);
     gtk_window_set_default_icon(gtk::pixbuf_from(settings.window_icon).get());
     return std::make_unique<gtk::Host>(settings);
 }
