@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { prepareApp } from "../tests/app/support/app.js";
 import { median } from "./support/sampling.js";
 
-const LAUNCHES = 5;
+const LAUNCHES = 7;
 const LONG = ["load-1", "load-2"];
 const MESSAGES = 1000;
 // A read's page of messages: what a person can look through without asking for earlier ones.

@@ -6,8 +6,10 @@ import { closestTo, contentScroller, find } from "../elements.js";
 import { putOff } from "../pause.js";
 import { render } from "../render.js";
 
-/** More than a read brings at once, so only a feed that has grown past that waits; and enough to fill a tall window. */
-const FIRST_RUNS = 60;
+/** What a read brings at once: a feed no longer than that is laid out whole. */
+const A_READ = 50;
+/** However long its rallies, a feed first lays out enough runs to fill a tall window. */
+const FILLING_RUNS = 30;
 const MORE_RUNS = 50;
 
 /**
@@ -37,9 +39,22 @@ let laidOut = null;
  */
 export function runsKeptOut(feed, runs) {
   const starts = runs.map((run) => run[0].seq);
-  if (laidOut?.feed !== feed) laidOut = { feed, from: starts.at(-FIRST_RUNS) ?? 0, starts };
+  if (laidOut?.feed !== feed) laidOut = { feed, from: firstFrom(runs), starts };
   laidOut.starts = starts;
   return firstLaidOut();
+}
+
+/**
+ * Where a feed that was not on screen begins: its newest runs, holding more messages than a read brings.
+ * @param {{ seq: number }[][]} runs
+ */
+function firstFrom(runs) {
+  let messages = 0;
+  for (let index = runs.length - 1; index >= 0; index--) {
+    messages += runs[index].length;
+    if (messages > A_READ && runs.length - index >= FILLING_RUNS) return runs[index][0].seq;
+  }
+  return 0;
 }
 
 function firstLaidOut() {
