@@ -265,7 +265,7 @@ const MOVES = {
   ],
 };
 
-const RANDOM_RUNS = 1500;
+const RANDOM_RUNS = 5000;
 
 /**
  * Runs in the page: for each seed, four random drawings of keyed sections, unkeyed blocks, text and pieces, nested,
