@@ -5,6 +5,9 @@ import { startApp } from "../tests/app/support/app.js";
 /** A page formats no more of a text than this, so the long text is as long as that allows. */
 const LONGEST_FORMATTED = 19000;
 
+const END = /<strong>The<\/strong> <a [^>]+>end<\/a>$/;
+const FENCED_END = /\*\*The\*\* \[end\]\(https:\/\/example\.com\)<\/code>$/;
+
 /** What a text begins with, what it then repeats, and what comes after that. */
 const HOSTILE = {
   "opening brackets": ["", "["],
@@ -19,22 +22,33 @@ const HOSTILE = {
   underscores: ["", "_"],
   "unclosed emphasis": ["", " _a **b"],
   "closing brackets after an address": ["https://example.com/", ")"],
+  "letters with marks": ["", "e\u0301"],
+  fences: ["", "```"],
 };
 
 export default async function (bench) {
   const { main } = await startApp(bench);
   await main.waitForSelector(".current-row");
-  for (const [name, [start, repeated, end = ""]] of Object.entries(HOSTILE)) {
-    const repeats = Math.floor(LONGEST_FORMATTED / repeated.length);
-    const textOf = (times) => `@Mia ${start}${repeated.repeat(times)}${end}\n**The** [end](https://example.com)`;
-    const { ending, ...figure } = await main.evaluate(
-      timeFormatting,
-      textOf(repeats),
-      textOf(Math.floor(repeats / 10)),
-    );
-    // An engine may give up on an expression without a word, which is fast but wrong.
-    assert.match(ending, /<strong>The<\/strong> <a [^>]+>end<\/a>$/, name);
-    bench.report({ name: `formatting ten times the ${name}`, ...figure, limit: 20 });
+  // The pages' engine runs some expressions in another way once a text holds a character above U+00FF.
+  for (const [wide, said] of [
+    ["", ""],
+    ["…", ", with one character above U+00FF"],
+  ]) {
+    for (const [name, [start, repeated, end = ""]] of Object.entries(HOSTILE)) {
+      const repeats = Math.floor(LONGEST_FORMATTED / repeated.length);
+      const textOf = (times) =>
+        `@Mia ${start}${repeated.repeat(times)}${wide}${end}\n**The** [end](https://example.com)`;
+      const { ending, ...figure } = await main.evaluate(
+        timeFormatting,
+        textOf(repeats),
+        textOf(Math.floor(repeats / 10)),
+      );
+      // An engine may give up on an expression without a word, which is fast but wrong. Three backticks in a row open
+      // a block of code that the end is part of.
+      const fenced = `${start}${repeated.repeat(3)}`.includes("```");
+      assert.match(ending, fenced ? FENCED_END : END, name);
+      bench.report({ name: `formatting ten times the ${name}${said}`, ...figure, limit: 20 });
+    }
   }
 }
 
