@@ -64,3 +64,25 @@ test("a failed download is reported to the tool that a later start installs, pas
   const [, , data] = await app.waitForCall("signal", "app_tov_unusable");
   assert.equal(JSON.parse(data).step, "download");
 });
+
+test("a tool whose set-up never ends holds up no page, also after a restart, and is given up", async (t) => {
+  const { app, downloads, bin } = await prepareWithoutTool(t);
+  await app.start();
+  // Its set-up waits on a service that never answers, for as long as the test's home is there.
+  const setUp = `[ "$1" != install ] || while [ -d "$HOME" ]; do sleep 0.2; done`;
+  (await waitUntil(() => downloads[0])).end(`#!/bin/sh\n${setUp}\nexec '${built("demo/tov")}' "$@"\n`);
+  const marker = join(bin, "tov.installing");
+  await waitUntil(() => existsSync(marker));
+
+  const version = await app.tov("--version");
+  const answered = () => Promise.all([app.main, app.panel].map((page) => page.invoke("tov", { args: ["--version"] })));
+  assert.deepEqual(await answered(), [version, version]);
+  await app.main.waitForText("Q3 pricing");
+  await app.restart();
+  assert.deepEqual(await answered(), [version, version]);
+  await app.main.waitForText("Q3 pricing");
+
+  const [, , data] = await app.waitForCall("signal", "app_tov_unusable");
+  assert.equal(JSON.parse(data).step, "install");
+  assert.equal(existsSync(marker), false);
+});

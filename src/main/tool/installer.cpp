@@ -142,7 +142,8 @@ std::optional<Path> find_or_fetch_tov() {
 }
 
 std::chrono::milliseconds& set_up_limit() {
-    static std::chrono::milliseconds limit = std::chrono::seconds(30);
+    // Well inside the pages' own limit for a run, which the caller that downloaded the tool is held to as well.
+    static std::chrono::milliseconds limit = std::chrono::seconds(10);
     return limit;
 }
 
