@@ -5,6 +5,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import { prepareApp } from "./support/app.js";
+import { settle } from "./support/in-page.js";
 import { openCurrent, scrollTo, topOf, waitForBottom } from "./support/reading.js";
 
 const MESSAGES = 300;
@@ -109,7 +110,7 @@ test("a long feed comes in as the person scrolls up, in every mode, with nothing
   }
 
   await t.test(
-    "summaries: a card that came in as the person scrolled unfolds in place, and more comes in",
+    "summaries: a card that came in as the person scrolled folds and unfolds in place, and more comes in",
     async () => {
       await comeTo(main, "load-2", "summaries");
       const drawnFirst = await main.evaluate(() =>
@@ -124,6 +125,12 @@ test("a long feed comes in as the person scrolls up, in every mode, with nothing
       await main.click(`${card} [data-unfold-rally]`);
       await main.waitForSelector(`${card} .rally-body:not([style])`);
       assert.equal(await topOf(main, `${card} .rally-top`), before);
+      await main.click(`${card} .rally-top [data-fold-rally]`);
+      await main.waitForGone(`${card} .rally-body`);
+      await main.evaluate(settle);
+      assert.equal(await topOf(main, `${card} .rally-top`), before);
+      await main.click(`${card} [data-unfold-rally]`);
+      await main.waitForSelector(`${card} .rally-body:not([style])`);
 
       const { moves } = await main.evaluate(scrollUp, ITEMS);
       assert.deepEqual(new Set(moves), new Set([0]));
