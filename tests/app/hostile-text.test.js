@@ -241,11 +241,27 @@ test("an endless word that mixes the directions of writing, in every name, freez
   await main.click(".sidebar [data-current=pricing]");
   await main.waitForText(start, ".toolbar");
   await main.waitForText(start, ".current-head .person-chip");
+  assert.deepEqual(await main.evaluate(longSeen), []);
   await main.click("[data-machine=studio]");
   await main.waitForText(start, ".content");
+  assert.deepEqual(await main.evaluate(longSeen), []);
 
   await app.openPanel();
   await panel.waitForText(start, ".card-title");
   await panel.waitForText(start, ".session-row");
+  assert.deepEqual(await panel.evaluate(longSeen), []);
   assert.deepEqual(app.pageErrors(), []);
 });
+
+/**
+ * Runs in the page: the attributes that are shown as text, such as a tooltip, and are longer than text is shown (with
+ * a few words around the name, as in "Message " and a Current's name).
+ */
+function longSeen() {
+  const seen = ["title", "placeholder", "aria-label", "alt"];
+  return [...document.querySelectorAll("*")].flatMap((element) =>
+    seen
+      .filter((name) => (element.getAttribute(name)?.length ?? 0) > 20_100)
+      .map((name) => `${element.localName}.${element.className} ${name}`),
+  );
+}

@@ -99,6 +99,9 @@ test("any text is drawn in part and with places to break, and what is seen of an
   const kept = attributes(lib.html`<a href='${word}' data-url='${word}' title='${"short"}'></a>`);
   assert.deepEqual(seen, { alt: shown, "aria-label": shown, src: word, placeholder: `Message ${shown}`, value: word });
   assert.deepEqual(kept, { href: word, "data-url": word, title: "short" });
+  const tooltips = lib.html`<b title='${word}${"\n"}${word}'></b><b title='${word}'></b>`;
+  const titles = Array.from(String(tooltips).matchAll(/title='([^']*)'/g), ([, title]) => title);
+  assert.ok(titles.length === 2 && titles.every((title) => title === shown), "one text, and each its own");
 
   const address = `https://a.io/${"x".repeat(500)}`;
   const [, target, label] = /^<a href="([^"]*)" data-url="\1">(.*)<\/a>$/.exec(String(lib.formatted(address)));

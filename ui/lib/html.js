@@ -1,7 +1,7 @@
 // The one way to build markup. Every value is escaped unless it is markup already, and no text in it is too long to lay
 // out.
 
-import { breakable, isolated, shownPart } from "./text.js";
+import { breakable, isolated, LONGEST_TEXT, shownPart } from "./text.js";
 
 /** Finished HTML. `String(markup)` gives its text. */
 export class Markup {
@@ -41,9 +41,14 @@ export function trusted(text) {
  * @param {...Content} values
  */
 export function html(template, ...values) {
-  const { pieces, places } = unfoldedOnce(template);
+  const { pieces, places, attributes } = unfoldedOnce(template);
   let text = pieces[0];
-  for (let i = 0; i < values.length; i++) text += drawn(values[i], places[i]) + pieces[i + 1];
+  const shown = { left: LONGEST_TEXT };
+  for (let i = 0; i < values.length; i++) {
+    // The values of one attribute share what is shown of it: a tooltip of a title and a folder is one text.
+    if (attributes[i] !== attributes[i - 1]) shown.left = LONGEST_TEXT;
+    text += drawn(values[i], places[i], shown) + pieces[i + 1];
+  }
   return new Markup(text);
 }
 
@@ -61,18 +66,23 @@ const SEEN = new Set(["title", "placeholder", "aria-label", "alt"]);
  * Neither can turn the text around it. Data keeps every character.
  * @param {Content} value
  * @param {Place} place
+ * @param {{left: number}} shown How much more of the attribute that the value stands in is shown.
  * @returns {string}
  */
-function drawn(value, place) {
+function drawn(value, place, shown) {
   if (value instanceof Markup) return value.text;
-  if (Array.isArray(value)) return value.map((item) => drawn(item, place)).join("");
+  if (Array.isArray(value)) return value.map((item) => drawn(item, place, shown)).join("");
   if (value === false) return "";
   const text = String(value ?? "");
   if (place === "text") return breakable(esc(isolated(shownPart(text))));
-  return esc(place === "seen" ? isolated(shownPart(text)) : text);
+  if (place === "kept") return esc(text);
+  if (shown.left <= 0) return "";
+  const part = isolated(shownPart(text, shown.left));
+  shown.left -= part.length;
+  return esc(part);
 }
 
-/** @type {WeakMap<TemplateStringsArray, {pieces: string[], places: Place[]}>} */
+/** @type {WeakMap<TemplateStringsArray, {pieces: string[], places: Place[], attributes: number[]}>} */
 const unfolded = new WeakMap();
 
 /** @param {TemplateStringsArray} template */
@@ -84,8 +94,11 @@ function unfoldedOnce(template) {
     /** @type {string | null} The quote around an attribute's value, which a template may begin inside of. */
     let quote = null;
     let attribute = "";
+    let opened = 0;
     /** @type {Place[]} */
     const places = [];
+    /** @type {number[]} Which attribute each value stands in, counted from 1; 0 outside any. */
+    const attributes = [];
     const pieces = template.map((piece) => {
       const folded = piece.replace(/[<>]| *\n\s*/g, (found) => {
         if (found !== "<" && found !== ">") return inTag ? " " : "";
@@ -94,14 +107,15 @@ function unfoldedOnce(template) {
       });
       for (const [found, name, opening, field] of folded.matchAll(/([\w:-]*)=(["'])|["']|<(\/?)textarea\b/g)) {
         if (field !== undefined) inField = field === "";
-        else if (quote === null && opening) [quote, attribute] = [opening, name.toLowerCase()];
+        else if (quote === null && opening) [quote, attribute, opened] = [opening, name.toLowerCase(), opened + 1];
         else if (found === quote) quote = null;
       }
       const asText = !inTag && !inField && quote === null;
       places.push(asText ? "text" : quote !== null && SEEN.has(attribute) ? "seen" : "kept");
+      attributes.push(quote === null ? 0 : opened);
       return folded;
     });
-    known = { pieces, places };
+    known = { pieces, places, attributes };
     unfolded.set(template, known);
   }
   return known;

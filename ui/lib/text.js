@@ -20,7 +20,7 @@ export const WORD_CHARACTER = String.raw`\p{L}\p{M}\p{N}\p{Pc}`;
  * Beyond this much, a text that mixes the directions of writing costs the engine seconds to lay out, with or without
  * places to break. Nobody reads that much of a name, nor of a message, on screen.
  */
-const LONGEST_TEXT = 20_000;
+export const LONGEST_TEXT = 20_000;
 /** The longest run of letters that the engine is left to break by itself: it takes minutes over a long enough one. */
 const LONGEST_WORD = 200;
 // A tag, a blank, or some letters together with whatever joins the last of them.
@@ -30,9 +30,10 @@ const ENDLESS_BLANKS = new RegExp(` {${LONGEST_WORD},}`, "g");
 /**
  * As much of a text as a page lays out.
  * @param {string} text
+ * @param {number} [longest] Less, where other text shares the place.
  */
-export function shownPart(text) {
-  return text.length > LONGEST_TEXT ? `${cut(text, LONGEST_TEXT)}…` : text;
+export function shownPart(text, longest = LONGEST_TEXT) {
+  return text.length > longest ? `${cut(text, longest)}…` : text;
 }
 
 /**
