@@ -20,14 +20,25 @@ async function withDownload(t) {
   };
 }
 
+/** @param {string} text */
+function xmlText(text) {
+  return text.replaceAll("&", "&amp;").replaceAll("<", "&lt;");
+}
+
+/** One mounted image, as the system's property list of them tells it, with a data value among its details. */
 function mountImage(app) {
   const volume = join(app.root, "Volumes/Tolvan");
   const file = join(app.home, "Downloads/Tolvan.dmg");
   put(join(volume, NAME, "Contents/Info.plist"), "ours");
   put(file, "");
-  const images = [{ "image-path": file, "system-entities": [{ "mount-point": volume }] }];
-  put(join(app.home, "images.json"), JSON.stringify({ images }));
-  app.standIn("plutil", 'cat "$HOME/images.json"');
+  const images = `<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>images</key><array><dict>
+<key>image-alias</key><data>AAAAAAFYAAIAAAxNYWNpbnRvc2g=</data>
+<key>image-path</key><string>${xmlText(file)}</string>
+<key>system-entities</key><array><dict><key>mount-point</key><string>${xmlText(volume)}</string></dict></array>
+</dict></array></dict></plist>`;
+  put(join(app.home, "images.plist"), images);
+  app.standIn("plutil", 'cat "$HOME/images.plist"');
   return { volume, file };
 }
 
