@@ -10,7 +10,8 @@ const FENCED = "Try this:\n```js\narea = width * height * 2 // `area` of https:/
 const LONG = "The log goes on.\n".repeat(3_000);
 
 test("a person's text as it is laid out", async (t) => {
-  const app = await startApp(t, { patch: { currents: { offsite: { name: "Plan \u202eevil" } } } });
+  const sessions = { "claude:pricing-model": { title: HASH, folder: `/${HASH}` } };
+  const app = await startApp(t, { patch: { currents: { offsite: { name: "Plan \u202eevil" } }, sessions } });
   const { main } = app;
   const screenshot = process.env.TEXT_SHOTS;
   await openCurrent(main, "checkout");
@@ -41,7 +42,7 @@ test("a person's text as it is laid out", async (t) => {
 
   await t.test("a long word fills each line before it breaks", async () => {
     await main.resize(720, 600);
-    const lines = await main.evaluate(linesOf, HASH);
+    const lines = await main.evaluate(linesOf, ".message-text", HASH);
     assert.equal(lines.taken, lines.needed, JSON.stringify(lines));
     if (screenshot) {
       await main.evaluate(() => document.querySelector(".endless").scrollIntoView({ block: "center" }));
@@ -86,12 +87,25 @@ test("a person's text as it is laid out", async (t) => {
       }
     },
   );
+  await t.test("so does one in a session's title and folder", async () => {
+    await main.click("[data-machine]");
+    await main.click('[data-session="claude:pricing-model"]');
+    await main.waitForSelector(".session-page");
+    for (const [selector, text] of [
+      [".session-page h1", HASH],
+      [".session-page .kv *", `/${HASH}`],
+    ]) {
+      const lines = await main.evaluate(linesOf, selector, text);
+      assert.equal(lines.taken, lines.needed, `${selector} ${JSON.stringify(lines)}`);
+    }
+    if (screenshot) await main.screenshot(`${screenshot}/session.png`);
+  });
   assert.deepEqual(app.pageErrors(), []);
 });
 
-/** Runs in the page: the lines the hash takes in its message, and the least it could take at that width. */
-function linesOf(hash) {
-  const text = [...document.querySelectorAll(".message-text")].find((element) => element.textContent === hash);
+/** Runs in the page: the lines a long word takes in the element that holds it, and the least it could take there. */
+function linesOf(selector, hash) {
+  const text = [...document.querySelectorAll(selector)].find((element) => element.textContent === hash);
   text.scrollIntoView({ block: "center" });
   const range = document.createRange();
   range.selectNodeContents(text);
