@@ -22,6 +22,8 @@ const KINDS = [
   { name: "Side, people's messages only", mode: "side", shape: peopleOnly },
   { name: "Side, people's and agents' messages", mode: "side", shape: mixed },
   { name: "\"all\", people's and agents' messages", mode: "all", shape: mixed },
+  // The pane is opened at the newest rally of the Current shown at the launch; only the switches back to it count.
+  { name: "Side, people's and agents' messages, the agents pane open", mode: "side", shape: mixed, pane: true },
 ];
 
 /** Both long Currents held in full, shaped, and shown in the mode. */
@@ -63,14 +65,18 @@ async function switchTo(id) {
  * Starts afresh, and switches to the other long Current and back, twice. The newest was shown at the launch, so only
  * the very first switch comes to a Current not drawn before.
  */
-async function switchesAfterLaunch({ app, messages }) {
+async function switchesAfterLaunch({ app, messages }, pane) {
   await app.restart();
   await app.main.waitFor(holdsAll, LONG, messages);
+  if (pane) {
+    await app.main.click(".now-strip");
+    await app.main.waitForSelector(".agents-pane");
+  }
   for (let frame = 0; frame < 5; frame++) await app.main.evaluate(() => new Promise(requestAnimationFrame));
   const times = [];
   for (const id of [...LONG.slice().reverse(), ...LONG.slice().reverse()])
     times.push(await app.main.evaluate(switchTo, id));
-  return { first: [times[0]], later: times.slice(1) };
+  return pane ? { first: [], later: [times[1], times[3]] } : { first: [times[0]], later: times.slice(1) };
 }
 
 export default async function (bench) {
@@ -80,8 +86,8 @@ export default async function (bench) {
   }
   const samples = kinds.map(() => ({ first: [[], []], later: [[], []] }));
   for (let launch = 0; launch < LAUNCHES; launch++) {
-    for (const [index, { long, short }] of kinds.entries()) {
-      const [value, floor] = [await switchesAfterLaunch(long), await switchesAfterLaunch(short)];
+    for (const [index, { kind, long, short }] of kinds.entries()) {
+      const [value, floor] = [await switchesAfterLaunch(long, kind.pane), await switchesAfterLaunch(short, kind.pane)];
       for (const when of ["first", "later"]) {
         samples[index][when][0].push(...value[when]);
         samples[index][when][1].push(...floor[when]);
@@ -91,6 +97,7 @@ export default async function (bench) {
   for (const [index, { kind }] of kinds.entries()) {
     for (const when of ["first", "later"]) {
       const [values, floors] = samples[index][when];
+      if (values.length === 0) continue;
       bench.report({
         name: `switching between Currents of ${MESSAGES} messages, ${kind.name}, ${when === "first" ? "first switch after a launch" : "later switches"}`,
         value: median(values),

@@ -76,10 +76,11 @@ function lowestItem(selector) {
 
 /**
  * Runs in the page: scrolls up through the whole feed in steps, as a wheel would. At each step the first item under
- * the top should have moved by the step and no more. `until` may end the walk early, at an item it names.
+ * the top should have moved by the step and no more. `until` may end the walk early, at an item it names. The column
+ * is scrolled unless another scroller is named.
  */
-async function scrollUp(selector, until) {
-  const content = document.querySelector(".content-scroll");
+async function scrollUp(selector, until, scroller = ".content-scroll") {
+  const content = document.querySelector(scroller);
   const frame = () => new Promise(requestAnimationFrame);
   const moves = [];
   while (content.scrollTop > 0) {
@@ -225,6 +226,18 @@ test("the agents pane goes to a rally whose card is not laid out yet, and the co
     const rally = "load-1:94";
     const [first, again] = await landings(`[data-pane-rally="${rally}"] .agent-msg .agent-legend`, rally);
     assert.equal(first, again);
+  });
+
+  await t.test("the pane leaves its oldest rallies out too, and they come in as it scrolls up", async () => {
+    await comeTo(main, "load-1", "side");
+    assert.ok(await main.evaluate(() => document.querySelector(".pane-scroll > .kept-out")), "the oldest are left out");
+    const { moves } = await main.evaluate(scrollUp, ".pane-rally", undefined, ".pane-scroll");
+    assert.deepEqual(new Set(moves), new Set([0]));
+    assert.equal(await main.evaluate(() => document.querySelector(".pane-rally").dataset.paneRally), "load-1:3");
+    // It comes back with its Current at the rally it showed.
+    await comeTo(main, "load-1", "side");
+    await main.waitForSelector('.pane-rally.showing[data-pane-rally="load-1:3"]');
+    assert.equal((await topOf(main, ".pane-rally.showing")) - (await topOf(main, ".pane-scroll")), 12);
   });
 
   assert.deepEqual(pageErrors(), []);

@@ -26,61 +26,100 @@ const UPWARD_KEYS = [
 const FIELDS = "input, textarea, select, [contenteditable]";
 
 /**
- * For the feed on screen: its Current and mode, the seq from which its runs are laid out, and the first seq of each
- * run as last drawn. Coming to another Current, or to another mode, starts again from the newest end.
- * @type {{ feed: string, from: number, starts: number[] } | null}
+ * For a list of runs on screen: what it shows (a Current, and the mode it is shown in), the seq from which its runs are
+ * laid out, and the first seq of each run as last drawn.
+ * @typedef {{ feed: string, from: number, starts: number[] }} LaidOut
  */
-let laidOut = null;
+
+/** @typedef {"column" | "pane"} Place */
+
+/**
+ * Where each place scrolls and marks what it leaves out, how many runs a drawing of it lays out at least, and how
+ * many above a run that is asked for, so that going there does not meet the edge where older runs come in.
+ */
+const PLACES = {
+  column: { scroller: ".content-scroll", mark: ".messages > .kept-out", fills: FILLING_RUNS, above: MORE_RUNS },
+  // A block of the pane holds a whole rally, so the messages of a read fill any pane.
+  pane: { scroller: ".pane-scroll", mark: ".pane-scroll > .kept-out", fills: 1, above: 10 },
+};
+/** @type {Place[]} */
+const BOTH = ["column", "pane"];
+
+/**
+ * Coming to another Current, or to another mode, starts both places again from the newest end.
+ * @type {Record<Place, LaidOut | null>}
+ */
+const laidOut = { column: null, pane: null };
 
 /**
  * How many of the runs, from the oldest, stay out of the layout.
- * @param {string} feed Names the Current and the mode it is shown in.
+ * @param {Place} place
+ * @param {string} feed Names what the runs are of.
  * @param {{ seq: number }[][]} runs
+ * @param {number} [keep] The seq of a run to lay out on coming to the feed, with runs above it.
  */
-export function runsKeptOut(feed, runs) {
+export function runsKeptOut(place, feed, runs, keep) {
   const starts = runs.map((run) => run[0].seq);
-  if (laidOut?.feed !== feed) laidOut = { feed, from: firstFrom(runs), starts };
-  laidOut.starts = starts;
-  return firstLaidOut();
+  if (laidOut[place]?.feed !== feed) {
+    if (place === "column") laidOut.pane = null;
+    const from = firstFrom(runs, PLACES[place].fills);
+    const index = keep === undefined ? -1 : starts.indexOf(keep);
+    const kept = index === -1 ? from : Math.min(from, starts[Math.max(0, index - PLACES[place].above)]);
+    laidOut[place] = { feed, from: kept, starts };
+  }
+  const shown = /** @type {LaidOut} */ (laidOut[place]);
+  shown.starts = starts;
+  return firstLaidOut(shown);
 }
 
 /**
- * Where a feed that was not on screen begins: its newest runs, holding more messages than a read brings.
+ * Where runs that were not on screen begin: the newest, holding more messages than a read brings.
  * @param {{ seq: number }[][]} runs
+ * @param {number} fills
  */
-function firstFrom(runs) {
+function firstFrom(runs, fills) {
   let messages = 0;
   for (let index = runs.length - 1; index >= 0; index--) {
     messages += runs[index].length;
-    if (messages > A_READ && runs.length - index >= FILLING_RUNS) return runs[index][0].seq;
+    if (messages > A_READ && runs.length - index >= fills) return runs[index][0].seq;
   }
   return 0;
 }
 
-function firstLaidOut() {
-  const index = laidOut ? laidOut.starts.findIndex((start) => start >= (laidOut?.from ?? 0)) : 0;
+/** @param {LaidOut} shown */
+function firstLaidOut({ starts, from }) {
+  const index = starts.findIndex((start) => start >= from);
   return index === -1 ? 0 : index;
 }
 
 /**
- * Makes sure that the run which starts at `seq` is laid out at the next drawing, with more above it, so that scrolling
- * to it does not meet the edge where older runs come in. Answers whether the next drawing lays out more.
+ * Makes sure that the run which starts at `seq` is laid out at the next drawing, in both places, with more above it
+ * in the column, so that scrolling to it there does not meet the edge where older runs come in. Answers whether the
+ * next drawing lays out more.
  * @param {number} seq
  */
 export function layOutFrom(seq) {
-  if (!laidOut || !(seq < laidOut.from)) return false;
-  const index = Math.max(
-    0,
-    laidOut.starts.findIndex((start) => start >= seq),
-  );
-  laidOut.from = index > MORE_RUNS ? laidOut.starts[index - MORE_RUNS] : 0;
-  return true;
+  let more = false;
+  for (const place of BOTH) {
+    const shown = laidOut[place];
+    if (!shown || !(seq < shown.from)) continue;
+    const index = Math.max(
+      0,
+      shown.starts.findIndex((start) => start >= seq),
+    );
+    const { above } = PLACES[place];
+    shown.from = index > above ? shown.starts[index - above] : 0;
+    more = true;
+  }
+  return more;
 }
 
 /** @param {Event} event Any scroll in the document. */
 export function layOutNearTop({ target }) {
-  const content = contentScroller();
-  if (content && target === content && content.scrollTop <= content.clientHeight) bringInMore(content);
+  for (const place of BOTH) {
+    const scroller = find(PLACES[place].scroller);
+    if (scroller && target === scroller && scroller.scrollTop <= scroller.clientHeight) bringInMore(place, scroller);
+  }
 }
 
 /**
@@ -93,22 +132,24 @@ export function layOutAhead(event) {
   const rule = UPWARD_KEYS.find(({ when }) => when(event));
   const forFeed = event.target === document.body || closestTo(event, ".content-scroll");
   if (!content || !rule || event.defaultPrevented || !forFeed || closestTo(event, FIELDS)) return;
-  if (rule.reach === "top") return bringInMore(content, Number.POSITIVE_INFINITY);
-  while (content.scrollTop <= 2 * content.clientHeight && bringInMore(content));
+  if (rule.reach === "top") return bringInMore("column", content, Number.POSITIVE_INFINITY);
+  while (content.scrollTop <= 2 * content.clientHeight && bringInMore("column", content));
 }
 
 /**
  * Lays out more of the runs above, with what the person is looking at staying where it is, however much comes in.
  * Answers whether anything came in.
- * @param {HTMLElement} content
+ * @param {Place} place
+ * @param {HTMLElement} scroller
  * @param {number} [runs]
  */
-function bringInMore(content, runs = MORE_RUNS) {
-  if (!laidOut || !find(".messages > .kept-out") || putOff()) return false;
-  const kept = firstLaidOut();
-  laidOut.from = kept > runs ? laidOut.starts[kept - runs] : 0;
-  const below = content.scrollHeight - content.scrollTop;
+function bringInMore(place, scroller, runs = MORE_RUNS) {
+  const shown = laidOut[place];
+  if (!shown || !find(PLACES[place].mark) || putOff()) return false;
+  const kept = firstLaidOut(shown);
+  shown.from = kept > runs ? shown.starts[kept - runs] : 0;
+  const below = scroller.scrollHeight - scroller.scrollTop;
   render();
-  content.scrollTop = content.scrollHeight - below;
+  scroller.scrollTop = scroller.scrollHeight - below;
   return true;
 }

@@ -4,6 +4,7 @@
 
 import { html, isMe, model, nameOf, plain, shortened } from "../../lib.js";
 import { shownCurrent } from "../navigation.js";
+import { runsKeptOut } from "./laid-out.js";
 import { dayLines, earlierLink } from "./lines.js";
 import { remembered } from "./memory.js";
 import { message } from "./message.js";
@@ -26,6 +27,7 @@ export function agentsPane() {
       </div>
       <div class="pane-scroll">
         ${earlierLink(c, held)}
+        ${blocks.keptOut && html`<div class="kept-out"></div>`}
         ${blocks.slice(0, -1)}
         <div class="pane-last">${blocks.at(-1) ?? html`<div class="pane-empty muted">No agents' messages yet.</div>`}</div>
       </div>
@@ -33,28 +35,39 @@ export function agentsPane() {
 }
 
 /**
+ * The blocks that are laid out, from the newest end of a long Current, and whether any are left out above them.
  * @param {Current} c
  * @param {Message[]} held
  */
 function rallyBlocks(c, held) {
   const runs = rallies(held);
-  const dayLineAt = dayLines(runs.find(isRally)?.[0].at);
-  return runs.flatMap((run, i) => {
-    if (!isRally(run)) return [];
+  const rallyRuns = runs.flatMap((run, i) => (isRally(run) ? [{ run, before: runs[i - 1]?.[0] }] : []));
+  const showing = paneRally();
+  const keep = rallyRuns.find(({ run }) => keyOf(c, run[0]) === showing)?.run[0].seq;
+  const keptOut = runsKeptOut(
+    "pane",
+    c.id,
+    rallyRuns.map(({ run }) => run),
+    keep,
+  );
+  const laidOut = rallyRuns.slice(keptOut);
+  const dayLineAt = dayLines(laidOut[0]?.run[0].at);
+  const blocks = laidOut.map(({ run, before }) => {
     const key = keyOf(c, run[0]);
     return html`
-      <section class="pane-rally${key === paneRally() && " showing"}" data-pane-rally="${key}" data-key="${key}">
-        <div class="pane-rally-head one-line">${i > 0 ? after(c, runs[i - 1][0]) : "From the start"}</div>
+      <section class="pane-rally${key === showing && " showing"}" data-pane-rally="${key}" data-key="${key}">
+        <div class="pane-rally-head one-line">${before ? quoted(c, before) : "From the start"}</div>
         ${run.map((m) => [dayLineAt(m.at), message(c, m)])}
       </section>`;
   });
+  return Object.assign(blocks, { keptOut: keptOut > 0 });
 }
 
 /**
  * @param {Current} c
  * @param {Message} m The person's message that the rally answers.
  */
-function after(c, m) {
+function quoted(c, m) {
   return remembered(c, m, "quote", () => {
     const who = isMe(m.from.email) ? "you" : nameOf(m.from);
     return html`after <bdi>${who}</bdi>: “<bdi>${shortened(plain(m.text), LONGEST_QUOTE)}</bdi>”`;

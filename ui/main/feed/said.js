@@ -33,7 +33,7 @@ export function said(c, held) {
   };
 
   const runs = mode === "all" ? held.map((m) => [m]) : rallies(held);
-  const keptOut = runsKeptOut(`${mode} ${c.id}`, runs);
+  const keptOut = runsKeptOut("column", `${mode} ${c.id}`, runs);
   for (const [index, run] of runs.entries()) {
     if (index === keptOut && index > 0) {
       // What lies further up is only marked, and drawn when the person scrolls near it. The top of the rest begins as
