@@ -12,6 +12,7 @@ import { startApp } from "./support/app.js";
 const RULES = {
   formatted: [
     ["", "."],
+    ["", ". "],
     ["", "a."],
     ["", "a-"],
     ["", "-."],
@@ -110,8 +111,13 @@ test("every rule that reads a person's text takes time in step with its length",
   await app.main.waitForSelector(".current-row");
   for (const [rule, texts] of Object.entries(RULES)) {
     await t.test(rule, async () => {
-      const figures = await app.main.evaluate(timeRule, rule, texts, LENGTHS);
-      const slow = figures.filter(({ growth, floor }) => growth > MOST_GROWTH * floor);
+      const slowIn = async (cases) =>
+        (await app.main.evaluate(timeRule, rule, cases, LENGTHS)).filter(
+          ({ growth, floor }) => growth > MOST_GROWTH * floor,
+        );
+      // A busy machine may pause one turn of a case at the wrong moment; one that grows too fast grows so again.
+      const suspects = await slowIn(texts);
+      const slow = suspects.length ? await slowIn(suspects.map(({ made }) => made)) : [];
       assert.deepEqual(slow, [], `grew faster than a walk over the text: ${JSON.stringify(slow)}`);
     });
   }
@@ -151,8 +157,8 @@ async function timeRule(rule, texts, [short, long]) {
     return took / runs;
   };
   const figures = [];
-  for (const [start, repeated, end = ""] of texts) {
-    for (const wide of ["", "…"]) {
+  for (const [start, repeated, end = "", only] of texts) {
+    for (const wide of only === undefined ? ["", "…"] : [only]) {
       const [shortText, longText] = [short, long].map((length) => made(start, repeated, end, length, wide));
       const least = [Infinity, Infinity, Infinity, Infinity];
       for (let turn = 0; turn < 5; turn++) {
@@ -167,7 +173,7 @@ async function timeRule(rule, texts, [short, long]) {
       }
       const [ruleShort, ruleLong, walkShort, walkLong] = least;
       figures.push({
-        text: JSON.stringify([start, repeated, end, wide]),
+        made: [start, repeated, end, wide],
         growth: +(ruleLong / ruleShort).toFixed(1),
         floor: +(walkLong / walkShort).toFixed(1),
         ms: +ruleLong.toFixed(2),
