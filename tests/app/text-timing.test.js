@@ -106,6 +106,12 @@ const LENGTHS = [2_000, 16_000];
 /** How much faster a rule's cost may grow than the floor's, from one length to the other. Quadratic gives eight. */
 const MOST_GROWTH = 3;
 
+/**
+ * What a linear cost grows by between the two lengths. A floor measured below it was cut short by a pause on a busy
+ * machine, and judging against it would take a linear rule for a slow one.
+ */
+const LINEAR_GROWTH = LENGTHS[1] / LENGTHS[0];
+
 test("every rule that reads a person's text takes time in step with its length", async (t) => {
   const app = await startApp(t);
   await app.main.waitForSelector(".current-row");
@@ -113,7 +119,7 @@ test("every rule that reads a person's text takes time in step with its length",
     await t.test(rule, async () => {
       const slowIn = async (cases) =>
         (await app.main.evaluate(timeRule, rule, cases, LENGTHS)).filter(
-          ({ growth, floor }) => growth > MOST_GROWTH * floor,
+          ({ growth, floor }) => growth > MOST_GROWTH * Math.max(floor, LINEAR_GROWTH),
         );
       // A busy machine may pause one turn of a case at the wrong moment; one that grows too fast grows so again.
       const suspects = await slowIn(texts);
