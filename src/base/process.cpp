@@ -108,14 +108,16 @@ Result<std::optional<Ended>> Child::reap(int options) {
     return WIFEXITED(status) ? Ended{.exit_code = WEXITSTATUS(status)} : Ended{};
 }
 
-Result<Child> start_child(const Command& command, Streams streams) {
+namespace {
+
+Result<Child> start(const Command& command, Streams streams, bool own_group) {
     std::array ends{connection_for(streams.input, true), connection_for(streams.output, false),
                     connection_for(streams.error, false)};
     for (const auto& end : ends) {
         if (!end) return std::unexpected(end.error());
     }
     const auto id =
-        spawn(command, {std::move(ends[0]->theirs), std::move(ends[1]->theirs), std::move(ends[2]->theirs)});
+        spawn(command, {std::move(ends[0]->theirs), std::move(ends[1]->theirs), std::move(ends[2]->theirs)}, own_group);
     if (!id) return std::unexpected(id.error());
 
     Child child(*id);
@@ -125,6 +127,10 @@ Result<Child> start_child(const Command& command, Streams streams) {
     return child;
 }
 
+}  // namespace
+
+Result<Child> start_child(const Command& command, Streams streams) { return start(command, streams, false); }
+
 Result<Ended> run_to_end(const Command& command, Streams streams) {
     auto child = start_child(command, streams);
     if (!child) return std::unexpected(child.error());
@@ -132,11 +138,12 @@ Result<Ended> run_to_end(const Command& command, Streams streams) {
 }
 
 Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nanoseconds limit) {
-    auto child = start_child(command, {Stream::discarded, Stream::discarded, Stream::discarded});
+    // In a group of its own, so that what it waits on is ended with it.
+    auto child = start(command, {Stream::discarded, Stream::discarded, Stream::discarded}, true);
     if (!child) return std::unexpected(child.error());
 
-    // The timer may kill only until the end has been seen, and the end is taken only after that, so that the id it
-    // kills is never another process's.
+    // The timer may kill only until the end has been seen, and the end is taken only after that, so that the group it
+    // kills is never another's: the group bears the id, which is not given out again before the end is taken.
     struct Timer {
         std::mutex lock;
         std::condition_variable ended_or_late;
@@ -147,7 +154,7 @@ Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nan
     start_thread([timer, limit, id = child->id_] {
         std::unique_lock lock(timer->lock);
         if (timer->ended_or_late.wait_for(lock, limit, [&] { return timer->ended; })) return;
-        ::kill(id, SIGKILL);
+        ::kill(-id, SIGKILL);
         timer->killed = true;
     });
 

@@ -40,7 +40,7 @@ struct SpawnPlan {
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
 
-    explicit SpawnPlan(const std::array<Descriptor, 3>& streams) {
+    SpawnPlan(const std::array<Descriptor, 3>& streams, bool own_group) {
         posix_spawn_file_actions_init(&actions);
         posix_spawnattr_init(&attributes);
 
@@ -49,7 +49,8 @@ struct SpawnPlan {
         posix_spawnattr_setsigdefault(&attributes, &signals);
         sigemptyset(&signals);
         posix_spawnattr_setsigmask(&attributes, &signals);
-        constexpr short FLAGS = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK;
+        const short FLAGS = POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | (own_group ? POSIX_SPAWN_SETPGROUP : 0);
+        posix_spawnattr_setpgroup(&attributes, 0);
 
         for (int stream = 0; stream < 3; ++stream) {
             if (streams[stream]) posix_spawn_file_actions_adddup2(&actions, streams[stream].number(), stream);
@@ -76,14 +77,14 @@ struct SpawnPlan {
 
 }  // namespace
 
-Result<pid_t> spawn(const Command& command, const std::array<Descriptor, 3>& streams) {
+Result<pid_t> spawn(const Command& command, const std::array<Descriptor, 3>& streams, bool own_group) {
     Arguments words{command.program.native()};
     words.insert(words.end(), command.arguments.begin(), command.arguments.end());
     auto environment = environment_of(command);
     // The system would cut the text short at the NUL and run something else than was asked for.
     if (holds_nul(words) || holds_nul(environment)) return std::unexpected(system_error_text(EINVAL));
 
-    const SpawnPlan plan(streams);
+    const SpawnPlan plan(streams, own_group);
     pid_t id = 0;
     const int error = posix_spawnp(&id, command.program.c_str(), &plan.actions, &plan.attributes,
                                    pointers_to(words).data(), pointers_to(environment).data());

@@ -102,6 +102,20 @@ TEST_F(Process, ARunWithALimitEndsByItself) {
     ASSERT_TRUE(late);
     EXPECT_FALSE(late->has_value());
 
+    // What it started and waits on goes with it: left, a wait for ever would stay for ever, one more at each try.
+    const auto waited_on = root / "waited-on";
+    const auto waiting = run_within(shell("sleep 600 & echo $! > '" + waited_on.native() + "'; wait"), 2s);
+    ASSERT_TRUE(waiting);
+    EXPECT_FALSE(waiting->has_value());
+    const auto waited_on_id = std::stoi(read_file(waited_on).value());
+    // Nobody may reap it, once its parent is gone.
+    const auto ended = [](int id) {
+        const auto state = run_to_end({"ps", {"-o", "stat=", "-p", std::to_string(id)}});
+        return state && (state->standard_output.empty() || state->standard_output.starts_with('Z'));
+    };
+    EXPECT_TRUE(eventually([&] { return ended(waited_on_id); }));
+    ::kill(waited_on_id, SIGKILL);
+
     // As a set-up that starts a service leaves it, with our streams in its hands were they pipes.
     const auto left = root / "left";
     const auto leaving = run_within(shell("sleep 600 & echo $! > '" + left.native() + "'; exit 4"), 1min);
