@@ -521,13 +521,18 @@ test("a feed drawn again after another mode shows what its markup says", async (
   assert.deepEqual(await column(), unfolded);
 });
 
-test("Currents whose ids hold any text stay in the sidebar, drawing after drawing", async (t) => {
+test("Currents whose ids hold any text stay in the sidebar, drawing after drawing, and open", async (t) => {
   const app = await startApp(t);
   const { main } = app;
   await main.waitForSelector('.sidebar [data-current="pricing"]');
   const list = JSON.parse(readFileSync(join(app.tovHome, "currents.json"), "utf8"));
   const [first] = list.currents;
-  const odd = { "half a pair": "a\ud800", "a carriage return": "b\r1", "a NUL": "c\u00001" };
+  const odd = {
+    "half a pair": "a\ud800",
+    "a carriage return": "b\r1",
+    "a NUL": "c\u00001",
+    "a carriage return and a line feed": "d\r\n1",
+  };
   list.currents.push(...Object.entries(odd).map(([name, id]) => ({ ...first, id, name: `With ${name}` })));
   const rows = () =>
     main.evaluate(() =>
@@ -545,5 +550,12 @@ test("Currents whose ids hold any text stay in the sidebar, drawing after drawin
     const shown = await rows();
     for (const name of Object.keys(odd)) assert.ok(shown.includes(`With ${name}`), `round ${round}: ${name}`);
     assert.deepEqual(await main.texts(".error"), []);
+  }
+
+  // A click reads the id back from the row. Markup can hold no NUL at all: the parser makes it U+FFFD.
+  for (const name of Object.keys(odd).filter((name) => name !== "a NUL")) {
+    await main.click(".sidebar .current-row", { text: `With ${name}` });
+    await main.waitForText(`With ${name}`, ".toolbar-title");
+    assert.equal(await main.text(".sidebar .picked .row-name"), `With ${name}`);
   }
 });

@@ -58,6 +58,15 @@ export function html(template, ...values) {
  * @typedef {"text" | "seen" | "kept"} Place
  */
 
+/**
+ * Data as the parser will give it back. It makes a line feed of a bare carriage return, but keeps one written as a
+ * reference, so that an id holding one still names its record when a click reads it from the element.
+ * @param {string} text
+ */
+function keptAsIs(text) {
+  return esc(text).replaceAll("\r", "&#13;");
+}
+
 /** The attributes that are shown to a person, or read out. */
 const SEEN = new Set(["title", "placeholder", "aria-label", "alt"]);
 
@@ -75,7 +84,7 @@ function drawn(value, place, shown) {
   if (value === false) return "";
   const text = String(value ?? "");
   if (place === "text") return breakable(esc(isolated(shownPart(text))));
-  if (place === "kept") return esc(text);
+  if (place === "kept") return keptAsIs(text);
   if (shown.left <= 0) return "";
   const part = isolated(shownPart(text, shown.left));
   shown.left -= part.length;
