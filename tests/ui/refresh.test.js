@@ -102,6 +102,18 @@ test("a changed list file reads the new messages, and People only when its peopl
   assert.deepEqual(page.runs(), ["read c1 --after 1 --json", "people --json", "blocked --json"]);
 });
 
+test("a message that arrives through the list file asks for no second drawing after its own", async (t) => {
+  const page = await loadedPage(t, talking());
+  const drawn = t.mock.fn();
+  page.lib.onChange(drawn);
+  page.messages.c1.push(message(2));
+  await page.emit("currents");
+  await page.pass(10);
+  const asked = drawn.mock.callCount();
+  await page.pass(1000);
+  assert.deepEqual([seqs(page, "c1"), asked > 0, drawn.mock.callCount()], [[1, 2], true, asked]);
+});
+
 test("a burst of events during a read makes one more read", async (t) => {
   const page = await loadedPage(t);
   const sessions = held();

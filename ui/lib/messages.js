@@ -2,7 +2,7 @@
 
 import { commandLine } from "./command-line.js";
 import { currentByID, newestHeld, sortedCurrents } from "./currents.js";
-import { changed, ledger, model, signOutCheck } from "./model.js";
+import { changed, ledger, model, onChange, signOutCheck } from "./model.js";
 import { notifyNew } from "./notifications.js";
 import { takingTurns } from "./scheduling.js";
 import { asMessages } from "./shapes.js";
@@ -41,13 +41,20 @@ function isBehind(current) {
 }
 
 let drawingSoon = false;
+/** Whether a read has landed that no drawing has been asked for since. */
+let undrawn = false;
+onChange(() => {
+  undrawn = false;
+});
 
 function drawSoon() {
+  undrawn = true;
   if (drawingSoon) return;
   drawingSoon = true;
   setTimeout(() => {
     drawingSoon = false;
-    changed();
+    // A caller that drew as the reads ended has shown them already: an arrival is drawn once, not again a moment later.
+    if (undrawn) changed();
   }, DRAW_EVERY);
 }
 
