@@ -17,6 +17,7 @@ import { sidebar } from "../sidebar/sidebar.js";
 import { nav, page } from "../state.js";
 import { welcome } from "../welcome.js";
 import { currentView } from "./current-page.js";
+import { headHeightStyle } from "./head-height.js";
 import { markRead, stayOn } from "./staying.js";
 
 export function wholePage() {
@@ -27,19 +28,19 @@ export function wholePage() {
     <aside class="sidebar">${guarded(sidebar)}</aside>
     <section class="content">
       <div class="toolbar" data-drag-region>${guarded(toolbar)}</div>
-      <div class="content-scroll">${shown}</div>
+      <div class="content-scroll" style="${headHeightStyle()}">${shown}</div>
     </section>
     ${guarded(agentsPane)}
     ${showSettingUp() && html`<div class="setting-up"><span class="spinner"></span>Setting up ${Brand.name}…</div>`}`);
 }
 
 /**
- * A piece that fails says so in its own place, and the rest of the page is drawn all the same.
- * @param {() => Content} piece
+ * A region that fails says so in its own place, and the rest of the page is drawn all the same.
+ * @param {() => Content} region
  */
-function guarded(piece) {
+function guarded(region) {
   try {
-    return html`${piece()}`;
+    return html`${region()}`;
   } catch (error) {
     console.error(error);
     const why = error instanceof Error ? error.message : String(error);
