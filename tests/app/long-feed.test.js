@@ -96,6 +96,24 @@ async function scrollUp(selector, until, scroller = ".content-scroll") {
   return { moves, found: false };
 }
 
+/**
+ * Runs in the page: scrolls a scroller down to its end in steps. At each step the first item under its top should have
+ * moved by what the scroller moved, and no more.
+ */
+async function scrollDown(selector, scroller) {
+  const box = document.querySelector(scroller);
+  const moves = [];
+  for (let steps = 0; box.scrollHeight - box.scrollTop - box.clientHeight > 1 && steps < 500; steps++) {
+    const top = box.getBoundingClientRect().top;
+    const anchor = [...box.querySelectorAll(selector)].find((item) => item.getBoundingClientRect().top > top);
+    const [before, from] = [anchor.getBoundingClientRect().top, box.scrollTop];
+    box.scrollTop += 400;
+    for (let i = 0; i < 3; i++) await new Promise(requestAnimationFrame);
+    moves.push(Math.round(anchor.getBoundingClientRect().top - before + (box.scrollTop - from)));
+  }
+  return moves;
+}
+
 test("a long feed comes in as the person scrolls up, in every mode, with nothing on screen moving", async (t) => {
   const { main, pageErrors } = await startLong(t);
 
@@ -238,6 +256,19 @@ test("the agents pane goes to a rally whose card is not laid out yet, and the co
     await comeTo(main, "load-1", "side");
     await main.waitForSelector('.pane-rally.showing[data-pane-rally="load-1:3"]');
     assert.equal((await topOf(main, ".pane-rally.showing")) - (await topOf(main, ".pane-scroll")), 12);
+  });
+
+  await t.test("a pane that comes back at its oldest rally leaves the newest out, until it scrolls down", async () => {
+    assert.ok(
+      await main.evaluate(() => document.querySelector(".pane-scroll > .kept-out.below")),
+      "the newest are left out",
+    );
+    assert.deepEqual(new Set(await main.evaluate(scrollDown, ".pane-rally", ".pane-scroll")), new Set([0]));
+    assert.equal(
+      await main.evaluate(() => document.querySelector(".pane-last .pane-rally").dataset.paneRally),
+      "load-1:299",
+    );
+    await main.waitForSelector('.pane-rally.showing[data-pane-rally="load-1:299"]');
   });
 
   assert.deepEqual(pageErrors(), []);

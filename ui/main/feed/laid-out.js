@@ -2,7 +2,7 @@
 // it, or asks for it: building, parsing and laying out a thousand messages at once held a switch between Currents for
 // a second, in every feed mode.
 
-import { closestTo, contentScroller, find } from "../elements.js";
+import { closestTo, contentScroller, find, fromBottom } from "../elements.js";
 import { putOff } from "../pause.js";
 import { render } from "../render.js";
 
@@ -27,8 +27,9 @@ const FIELDS = "input, textarea, select, [contenteditable]";
 
 /**
  * For a list of runs on screen: what it shows (a Current, and the mode it is shown in), the seq from which its runs are
- * laid out, and the first seq of each run as last drawn.
- * @typedef {{ feed: string, from: number, starts: number[] }} LaidOut
+ * laid out and the seq from which they are left out again (only the pane, gone back to an old rally, leaves out its
+ * newest), and the first seq of each run as last drawn.
+ * @typedef {{ feed: string, from: number, to: number, starts: number[] }} LaidOut
  */
 
 /** @typedef {"column" | "pane"} Place */
@@ -52,24 +53,43 @@ const BOTH = ["column", "pane"];
 const laidOut = { column: null, pane: null };
 
 /**
- * How many of the runs, from the oldest, stay out of the layout.
+ * Which of the runs are laid out: from the index `first`, up to the index `end`. Those above `first`, and in the pane
+ * those from `end` on, are left out.
  * @param {Place} place
  * @param {string} feed Names what the runs are of.
  * @param {{ seq: number }[][]} runs
  * @param {number} [keep] The seq of a run to lay out on coming to the feed, with runs above it.
  */
-export function runsKeptOut(place, feed, runs, keep) {
+export function runsLaidOut(place, feed, runs, keep) {
   const starts = runs.map((run) => run[0].seq);
   if (laidOut[place]?.feed !== feed) {
     if (place === "column") laidOut.pane = null;
-    const from = firstFrom(runs, PLACES[place].fills);
-    const index = keep === undefined ? -1 : starts.indexOf(keep);
-    const kept = index === -1 ? from : Math.min(from, starts[Math.max(0, index - PLACES[place].above)]);
-    laidOut[place] = { feed, from: kept, starts };
+    const newest = { feed, from: firstFrom(runs, PLACES[place].fills), to: Number.POSITIVE_INFINITY, starts };
+    laidOut[place] = keep === undefined ? newest : around(newest, runs, keep, PLACES[place].above);
   }
   const shown = /** @type {LaidOut} */ (laidOut[place]);
   shown.starts = starts;
-  return firstLaidOut(shown);
+  const end = starts.findIndex((start) => start >= shown.to);
+  return { first: firstLaidOut(shown), end: end === -1 ? runs.length : end };
+}
+
+/**
+ * The runs laid out so that the one which starts at `seq` is among them, with `above` runs above it. A run far from
+ * the newest end is laid out with runs enough below it to fill the place, and the newest are left out.
+ * @param {LaidOut} shown
+ * @param {{ seq: number }[][]} runs
+ * @param {number} seq
+ * @param {number} above
+ * @returns {LaidOut}
+ */
+function around(shown, runs, seq, above) {
+  const index = shown.starts.indexOf(seq);
+  if (index === -1) return shown;
+  let end = index;
+  for (let messages = 0; end < runs.length && messages <= A_READ; end++) messages += runs[end].length;
+  const from = shown.starts[Math.max(0, index - above)];
+  if (end >= firstLaidOut(shown)) return { ...shown, from: Math.min(shown.from, from) };
+  return { ...shown, from, to: shown.starts[end] };
 }
 
 /**
@@ -102,13 +122,15 @@ export function layOutFrom(seq) {
   let more = false;
   for (const place of BOTH) {
     const shown = laidOut[place];
-    if (!shown || !(seq < shown.from)) continue;
+    if (!shown || (seq >= shown.from && seq < shown.to)) continue;
     const index = Math.max(
       0,
       shown.starts.findIndex((start) => start >= seq),
     );
     const { above } = PLACES[place];
-    shown.from = index > above ? shown.starts[index - above] : 0;
+    shown.from = Math.min(shown.from, index > above ? shown.starts[index - above] : 0);
+    // The runs between the newest end and the one asked for are as many as the person may scroll through.
+    if (seq >= shown.to) shown.to = Number.POSITIVE_INFINITY;
     more = true;
   }
   return more;
@@ -118,7 +140,9 @@ export function layOutFrom(seq) {
 export function layOutNearTop({ target }) {
   for (const place of BOTH) {
     const scroller = find(PLACES[place].scroller);
-    if (scroller && target === scroller && scroller.scrollTop <= scroller.clientHeight) bringInMore(place, scroller);
+    if (!scroller || target !== scroller) continue;
+    if (scroller.scrollTop <= scroller.clientHeight) bringInMore(place, scroller);
+    if (fromBottom(scroller) <= scroller.clientHeight) bringInBelow(place);
   }
 }
 
@@ -145,11 +169,23 @@ export function layOutAhead(event) {
  */
 function bringInMore(place, scroller, runs = MORE_RUNS) {
   const shown = laidOut[place];
-  if (!shown || !find(PLACES[place].mark) || putOff()) return false;
+  if (!shown || !find(`${PLACES[place].mark}:not(.below)`) || putOff()) return false;
   const kept = firstLaidOut(shown);
   shown.from = kept > runs ? shown.starts[kept - runs] : 0;
   const below = scroller.scrollHeight - scroller.scrollTop;
   render();
   scroller.scrollTop = scroller.scrollHeight - below;
   return true;
+}
+
+/**
+ * Lays out more of the newest runs that the pane left out below. What is on screen does not move.
+ * @param {Place} place
+ */
+function bringInBelow(place) {
+  const shown = laidOut[place];
+  if (!shown || !find(`${PLACES[place].mark}.below`) || putOff()) return;
+  const end = shown.starts.findIndex((start) => start >= shown.to);
+  shown.to = shown.starts[end + MORE_RUNS] ?? Number.POSITIVE_INFINITY;
+  render();
 }

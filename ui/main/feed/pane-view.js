@@ -4,7 +4,7 @@
 
 import { html, isMe, model, nameOf, plain, shortened } from "../../lib.js";
 import { shownCurrent } from "../navigation.js";
-import { runsKeptOut } from "./laid-out.js";
+import { runsLaidOut } from "./laid-out.js";
 import { dayLines, earlierLink } from "./lines.js";
 import { remembered } from "./memory.js";
 import { message } from "./message.js";
@@ -27,15 +27,15 @@ export function agentsPane() {
       </div>
       <div class="pane-scroll">
         ${earlierLink(c, held)}
-        ${blocks.keptOut && html`<div class="kept-out"></div>`}
-        ${blocks.slice(0, -1)}
-        <div class="pane-last">${blocks.at(-1) ?? html`<div class="pane-empty muted">No agents' messages yet.</div>`}</div>
+        ${blocks.above && html`<div class="kept-out"></div>`}
+        ${blocks.below ? blocks : blocks.slice(0, -1)}
+        ${blocks.below ? html`<div class="kept-out below"></div>` : html`<div class="pane-last">${blocks.at(-1) ?? html`<div class="pane-empty muted">No agents' messages yet.</div>`}</div>`}
       </div>
     </aside>`;
 }
 
 /**
- * The blocks that are laid out, from the newest end of a long Current, and whether any are left out above them.
+ * The blocks of a long Current's rallies that are laid out, and whether any are left out above them and below them.
  * @param {Current} c
  * @param {Message[]} held
  */
@@ -44,13 +44,13 @@ function rallyBlocks(c, held) {
   const rallyRuns = runs.flatMap((run, i) => (isRally(run) ? [{ run, before: runs[i - 1]?.[0] }] : []));
   const showing = paneRally();
   const keep = rallyRuns.find(({ run }) => keyOf(c, run[0]) === showing)?.run[0].seq;
-  const keptOut = runsKeptOut(
+  const { first, end } = runsLaidOut(
     "pane",
     c.id,
     rallyRuns.map(({ run }) => run),
     keep,
   );
-  const laidOut = rallyRuns.slice(keptOut);
+  const laidOut = rallyRuns.slice(first, end);
   const dayLineAt = dayLines(laidOut[0]?.run[0].at);
   const blocks = laidOut.map(({ run, before }) => {
     const key = keyOf(c, run[0]);
@@ -60,7 +60,7 @@ function rallyBlocks(c, held) {
         ${run.map((m) => [dayLineAt(m.at), message(c, m)])}
       </section>`;
   });
-  return Object.assign(blocks, { keptOut: keptOut > 0 });
+  return Object.assign(blocks, { above: first > 0, below: end < rallyRuns.length });
 }
 
 /**

@@ -77,7 +77,9 @@ function keepPlace() {
 export function notePane() {
   const scroller = paneScroller();
   if (!scroller) return "closed";
-  return fromBottom(scroller) < NEAR_BOTTOM ? "at bottom" : "higher up";
+  // Where the newest rallies are left out, the bottom is only where they will come.
+  const end = fromBottom(scroller) < NEAR_BOTTOM && !find(".pane-scroll > .kept-out.below");
+  return end ? "at bottom" : "higher up";
 }
 
 /**

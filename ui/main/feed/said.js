@@ -6,7 +6,7 @@
 import { html } from "../../lib.js";
 import { arriving, noteArrivals } from "./arrivals.js";
 import { rallyCard } from "./card.js";
-import { runsKeptOut } from "./laid-out.js";
+import { runsLaidOut } from "./laid-out.js";
 import { dayLines, earlierLink, joinLine, joinsIn } from "./lines.js";
 import { message } from "./message.js";
 import { feedMode } from "./modes.js";
@@ -33,7 +33,7 @@ export function said(c, held) {
   };
 
   const runs = mode === "all" ? held.map((m) => [m]) : rallies(held);
-  const keptOut = runsKeptOut("column", `${mode} ${c.id}`, runs);
+  const keptOut = runsLaidOut("column", `${mode} ${c.id}`, runs).first;
   for (const [index, run] of runs.entries()) {
     if (index === keptOut && index > 0) {
       // What lies further up is only marked, and drawn when the person scrolls near it. The top of the rest begins as
