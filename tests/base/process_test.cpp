@@ -108,12 +108,7 @@ TEST_F(Process, ARunWithALimitEndsByItself) {
     ASSERT_TRUE(waiting);
     EXPECT_FALSE(waiting->has_value());
     const auto waited_on_id = std::stoi(read_file(waited_on).value());
-    // Nobody may reap it, once its parent is gone.
-    const auto ended = [](int id) {
-        const auto state = run_to_end({"ps", {"-o", "stat=", "-p", std::to_string(id)}});
-        return state && (state->standard_output.empty() || state->standard_output.starts_with('Z'));
-    };
-    EXPECT_TRUE(eventually([&] { return ended(waited_on_id); }));
+    EXPECT_TRUE(eventually([&] { return !is_running(waited_on_id); }));
     ::kill(waited_on_id, SIGKILL);
 
     // As a set-up that starts a service leaves it, with our streams in its hands were they pipes.

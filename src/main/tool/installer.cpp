@@ -40,6 +40,13 @@ bool runs(const Path& program, const Arguments& arguments) {
     return output_succeeded(run_to_end(quiet({program, arguments})));
 }
 
+// Only its status tells. What the tool leaves running, as a service it starts, has no stream of ours to keep us
+// reading, and a run that hangs holds up nobody for long.
+bool ends_well_in_time(const Path& tool, const std::string& argument) {
+    const auto ended = run_within(quiet({tool, {argument}}), set_up_limit());
+    return ended && *ended && (*ended)->succeeded();
+}
+
 std::string seconds(std::chrono::seconds duration) { return std::to_string(duration.count()); }
 
 bool download(const std::string& url, const Path& file) {
@@ -100,7 +107,7 @@ std::optional<Path> fetch_tov(std::unique_lock<std::mutex>& setting_up) {
         return std::nullopt;
     };
     if (!download(site_base() + "/download/tov-macos", temporary)) return give_up("download");
-    if (!make_executable(temporary) || !runs(temporary, {"--version"})) return give_up("run");
+    if (!make_executable(temporary) || !ends_well_in_time(temporary, "--version")) return give_up("run");
 
     auto installed = folder / "tov";
     setting_up = std::unique_lock(SETTING_UP);

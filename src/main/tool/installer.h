@@ -29,7 +29,8 @@ struct DownloadLimits {
 DownloadLimits& download_limits();
 
 // The tool's own set-up may wait on its service or on the network, and the caller that downloaded the tool waits for
-// it. Past this it is given up, and the tool is used all the same. Only a test changes it, before it starts any thread.
+// it. Past this it is given up, and the tool is used all the same. The check of a download's "--version" has the same
+// limit, past which the download is no tool. Only a test changes it, before it starts any thread.
 std::chrono::milliseconds& set_up_limit();
 
 }  // namespace tolvan

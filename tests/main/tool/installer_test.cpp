@@ -1,13 +1,16 @@
 #include "main/tool/installer.h"
 
 #include <algorithm>
+#include <csignal>
 #include <thread>
 
 #include "base/system_paths.h"
+#include "base/text.h"
 #include "main/tool/locator.h"
 #include "main/tool/runner.h"
 #include "signals/queue_files.h"
 #include "signals/signal_queue.h"
+#include "support/children.h"
 #include "support/fake_clock.h"
 #include "support/loopback_server.h"
 #include "support/sandbox.h"
@@ -120,6 +123,27 @@ TEST_F(Installer, ASlowDownloadIsWaitedForWhileItKeepsMoving) {
     offer_tool("# " + std::string(8000, '.'), {.piece = 500, .pause = 100ms});
     EXPECT_EQ(run_tov({"status"}), "");
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+// As a tool that starts a service of its own at its first run: what it leaves running keeps no step waiting, nor the
+// callers behind the download's lock.
+TEST_F(Installer, WhatTheToolLeavesRunningHoldsUpNoStep) {
+    offer_tool(R"(case "$1" in --version|install) sleep 30 & echo $! >> "$HOME/left";; esac)");
+    EXPECT_EQ(run_tov({"status"}), "");
+    const auto ids = read_file(home / "left").value_or("");
+    const auto left = split_lines(ids);
+    ASSERT_EQ(left.size(), 2);
+    for (const auto& id : left) {
+        EXPECT_TRUE(is_running(std::stoi(std::string(id)))) << "it was waited for";
+        ::kill(std::stoi(std::string(id)), SIGKILL);
+    }
+}
+
+TEST_F(Installer, ADownloadWhoseVersionHangsIsNoTool) {
+    set_up_limit() = 1s;
+    offer_tool(R"([ "$1" != --version ] || exec sleep 600)");
+    expect_failure_at("run");
+    EXPECT_FALSE(path_exists(temporary));
 }
 
 TEST_F(Installer, ASetUpThatWasCutShortIsMadeAgain) {
