@@ -142,23 +142,6 @@ test("drawing", async (t) => {
     assert.equal(heights[1], heights[0]);
   });
 
-  await t.test("keeps the head's height on the content scroller, never taking it off and putting it back", async () => {
-    await openCurrent(main, "lisbon");
-    await main.evaluate(() => {
-      window.styleChanges = 0;
-      new MutationObserver((records) => {
-        window.styleChanges += records.length;
-      }).observe(document.querySelector(".content-scroll"), { attributeFilter: ["style"] });
-    });
-    await sayAs(app, "lisbon", "mia", "The head keeps its height");
-    const [changes, variable, height] = await main.evaluate(() => [
-      window.styleChanges,
-      getComputedStyle(document.querySelector(".content-scroll")).getPropertyValue("--head-h").trim(),
-      document.querySelector(".current-head").offsetHeight,
-    ]);
-    assert.deepEqual([changes, variable], [0, `${height}px`]);
-  });
-
   await t.test("says so in its own place when one piece cannot be drawn", async () => {
     // A file event of an earlier test may still bring the list back whole, so the break is made again until it shows.
     await main.waitFor(async () => {

@@ -9,8 +9,8 @@ import { takeRequests } from "../feed/hold.js";
 import { markClamped } from "../feed/long-notes.js";
 import { shownCurrent } from "../navigation.js";
 import { putOff } from "../pause.js";
+import { store, stored } from "../storage.js";
 import { noteFocus, restoreFocus } from "./focus.js";
-import { headHeightStyle, noteHeadHeight } from "./head-height.js";
 import { root } from "./root.js";
 import { logScreen } from "./screen-log.js";
 import { wholePage } from "./screens.js";
@@ -19,12 +19,18 @@ import { settleView } from "./settle.js";
 
 /** A hidden window gets no frames, and still has to follow the model. */
 const WITHOUT_FRAMES = 100;
+const HEAD_HEIGHT = "headHeight";
 
 /**
  * The string that the document shows; null when the document was changed since.
  * @type {string | null}
  */
 let drawn = null;
+/**
+ * The height of the Current's head, which the cards that stick under it need. A new height styles every message anew,
+ * so the last one is kept while no head is shown, and from one launch to the next.
+ */
+let headHeight = Number(stored(HEAD_HEIGHT)) || 0;
 let workingTimer = 0;
 
 export function drawPage() {
@@ -80,8 +86,11 @@ const fitted = new WeakMap();
  * @param {boolean} [anew] Fit every field even if it looks unchanged.
  */
 export function measure(anew = false) {
-  const head = find(".current-head");
-  if (head && noteHeadHeight(head.offsetHeight)) contentScroller()?.setAttribute("style", headHeightStyle());
+  // A drawing takes the variable off. It goes back on before any layout, or every message would be styled anew.
+  setHeadHeight(headHeight);
+  const height = find(".current-head")?.offsetHeight ?? headHeight;
+  if (height !== headHeight) store(HEAD_HEIGHT, String(height));
+  setHeadHeight(height);
   for (const field of findAll(".reply-field")) {
     if (!(field instanceof HTMLTextAreaElement)) continue;
     const shape = `${field.clientWidth} ${field.value}`;
@@ -89,6 +98,12 @@ export function measure(anew = false) {
     fitted.set(field, shape);
   }
   markClamped();
+}
+
+/** @param {number} height */
+function setHeadHeight(height) {
+  headHeight = height;
+  contentScroller()?.style.setProperty("--head-h", `${height}px`);
 }
 
 function drawWhenWorkLapses() {

@@ -17,7 +17,6 @@ import { sidebar } from "../sidebar/sidebar.js";
 import { nav, page } from "../state.js";
 import { welcome } from "../welcome.js";
 import { currentView } from "./current-page.js";
-import { headHeightStyle } from "./head-height.js";
 import { markRead, stayOn } from "./staying.js";
 
 export function wholePage() {
@@ -28,7 +27,7 @@ export function wholePage() {
     <aside class="sidebar">${guarded(sidebar)}</aside>
     <section class="content">
       <div class="toolbar" data-drag-region>${guarded(toolbar)}</div>
-      <div class="content-scroll" style="${headHeightStyle()}">${shown}</div>
+      <div class="content-scroll">${shown}</div>
     </section>
     ${guarded(agentsPane)}
     ${showSettingUp() && html`<div class="setting-up"><span class="spinner"></span>Setting up ${Brand.name}…</div>`}`);
