@@ -1,4 +1,4 @@
-// The view pieces that both pages draw.
+// The views that both pages draw.
 
 import "./views/escape.js";
 

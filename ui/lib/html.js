@@ -17,8 +17,8 @@ export class Markup {
 
 /**
  * What may stand in a template. Null, undefined and false draw nothing; a list draws its items in a row.
- * @typedef {Markup | string | number | false | null | undefined} Piece
- * @typedef {Piece | readonly (Piece | readonly Piece[])[]} Content
+ * @typedef {Markup | string | number | false | null | undefined} Value
+ * @typedef {Value | readonly (Value | readonly Value[])[]} Content
  */
 
 /** @param {unknown} text */
@@ -41,13 +41,13 @@ export function trusted(text) {
  * @param {...Content} values
  */
 export function html(template, ...values) {
-  const { pieces, places, attributes } = unfoldedOnce(template);
-  let text = pieces[0];
+  const { strings, places, attributes } = unfoldedOnce(template);
+  let text = strings[0];
   const shown = { left: LONGEST_TEXT };
   for (let i = 0; i < values.length; i++) {
     // The values of one attribute share what is shown of it: a tooltip of a title and a folder is one text.
     if (attributes[i] !== attributes[i - 1]) shown.left = LONGEST_TEXT;
-    text += drawn(values[i], places[i], shown) + pieces[i + 1];
+    text += drawn(values[i], places[i], shown) + strings[i + 1];
   }
   return new Markup(text);
 }
@@ -91,7 +91,7 @@ function drawn(value, place, shown) {
   return esc(part);
 }
 
-/** @type {WeakMap<TemplateStringsArray, {pieces: string[], places: Place[], attributes: number[]}>} */
+/** @type {WeakMap<TemplateStringsArray, {strings: string[], places: Place[], attributes: number[]}>} */
 const unfolded = new WeakMap();
 
 /** @param {TemplateStringsArray} template */
@@ -108,8 +108,8 @@ function unfoldedOnce(template) {
     const places = [];
     /** @type {number[]} Which attribute each value stands in, counted from 1; 0 outside any. */
     const attributes = [];
-    const pieces = template.map((piece) => {
-      const folded = piece.replace(/[<>]| *\n\s*/g, (found) => {
+    const strings = template.map((string) => {
+      const folded = string.replace(/[<>]| *\n\s*/g, (found) => {
         if (found !== "<" && found !== ">") return inTag ? " " : "";
         inTag = found === "<";
         return found;
@@ -124,7 +124,7 @@ function unfoldedOnce(template) {
       attributes.push(quote === null ? 0 : opened);
       return folded;
     });
-    known = { pieces, places, attributes };
+    known = { strings, places, attributes };
     unfolded.set(template, known);
   }
   return known;

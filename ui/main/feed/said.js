@@ -1,6 +1,6 @@
 // Everything said in a Current, in order, as its feed mode shows it.
 
-/** @import { Piece } from "../../lib/html.js" */
+/** @import { Value } from "../../lib/html.js" */
 /** @import { Current, Message } from "../../lib/records.js" */
 
 import { html } from "../../lib.js";
@@ -21,7 +21,7 @@ export function said(c, held) {
   const mode = feedMode(c);
   const joins = joinsIn(c, held);
   let dayLineAt = dayLines();
-  /** @type {Piece[]} */
+  /** @type {Value[]} */
   const items = [earlierLink(c, held)];
 
   const draw = (/** @type {Message} */ m) => message(c, m, arriving(m));
