@@ -53,14 +53,19 @@ bool install_at(const Path& target, const Path& bundle, const std::string& ident
     return true;
 }
 
-// Meanwhile nobody answers at our single-instance socket: were we to, the copy would take itself for a second launch
-// and end. Instead it waits for the lock, which goes with this process.
+// Meanwhile this instance stands aside: were it to answer at its socket, the copy would take itself for a second
+// launch and end, and were it to keep its lock, a copy that the system waits for would wait for us. True when this
+// process is to end: the copy started, or, though `open` says otherwise, another instance has taken the claim.
 bool reopen_as(const Path& target, const std::string& instance) {
     shell::LaunchesHeldBack held(instance);
     const auto opened = run_within({system_paths().shell, {"-c", RELAUNCH_SCRIPT, target}}, TIME_TO_OPEN);
-    if (!opened || !*opened || !(*opened)->succeeded()) return false;
-    held.for_good();
-    return true;
+    if (opened && *opened && (*opened)->succeeded()) {
+        held.for_good();
+        return true;
+    }
+    if (!held.take_back()) return true;
+    report_install_failure("reopen");
+    return false;
 }
 
 }  // namespace
@@ -86,10 +91,8 @@ bool relocate_bundle(const Path& bundle, const std::string& instance) {
     if (path_exists(for_this_person)) targets = {for_this_person};
     for (const auto& target : targets) {
         if (!install_at(target, bundle, *identifier)) continue;
-        if (reopen_as(target, instance)) return true;
-        // Ending now would leave the person with nothing running. The copy is good for the next start.
-        report_install_failure("reopen");
-        return false;
+        // Ending when it did not start would leave the person with nothing running. It is good for the next start.
+        return reopen_as(target, instance);
     }
     report_install_failure("copy");
     return false;

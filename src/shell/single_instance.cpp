@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <tuple>
 
 #include "base/clock.h"
 #include "base/environment.h"
@@ -58,7 +59,11 @@ Result<Descriptor> socket_at(const Path& path, int (*attach)(int, const sockaddr
 // A socket that nobody could reach while a copy of ours was being started.
 Path held_back(const Path& socket) { return socket.native() + "-held"; }
 
+// The lock of this process's claim, which it keeps until it ends; -1 before it has one. A process claims once.
+int claimed_lock = -1;
+
 Result<InstanceClaim> take_over(const Path& path, Descriptor lock) {
+    if (claimed_lock == -1) claimed_lock = lock.number();
     remove_path(path);
     remove_path(held_back(path));
     auto socket = socket_at(path, ::bind);
@@ -119,13 +124,23 @@ void listen_for_launches(InstanceClaim claim, SecondLaunchHandler handler) {
 LaunchesHeldBack::LaunchesHeldBack(const std::string& identifier) {
     const auto path = socket_path(identifier);
     if (path && ::rename(path->c_str(), held_back(*path).c_str()) == 0) socket_ = *path;
+    stood_aside_ = claimed_lock != -1 && ::flock(claimed_lock, LOCK_UN) == 0;
 }
 
-// Unless somebody has taken over in the meantime, as after a sweep of the temporary folder.
+bool LaunchesHeldBack::take_back() {
+    const bool ours = !stood_aside_ || ::flock(claimed_lock, LOCK_EX | LOCK_NB) == 0;
+    stood_aside_ = false;
+    // Unless somebody has taken over in the meantime, as after a sweep of the temporary folder.
+    if (ours && socket_) {
+        ::link(held_back(*socket_).c_str(), socket_->c_str());
+        ::unlink(held_back(*socket_).c_str());
+    }
+    socket_.reset();
+    return ours;
+}
+
 LaunchesHeldBack::~LaunchesHeldBack() {
-    if (!socket_) return;
-    ::link(held_back(*socket_).c_str(), socket_->c_str());
-    ::unlink(held_back(*socket_).c_str());
+    if (socket_ || stood_aside_) std::ignore = take_back();
 }
 
 }  // namespace tolvan::shell

@@ -25,9 +25,9 @@ using SecondLaunchHandler = std::function<void(const Arguments& arguments, const
 // Keeps the claim for the rest of the process, and calls the handler on a thread of its own.
 void listen_for_launches(InstanceClaim claim, SecondLaunchHandler handler);
 
-// While this instance starts another copy of itself to take its place. A launch then finds nobody to hand over to, and
-// waits for the lock, which ends with this process; given back, when the copy did not start, the socket answers again.
-// Only for the instance that holds the claim.
+// While this instance starts another copy of itself to take its place, it stands aside: nobody reaches its socket and
+// its lock is free, so the copy becomes the instance as soon as it runs, however long the system takes to report that
+// it started. Only for the instance that holds the claim.
 class LaunchesHeldBack {
   public:
     explicit LaunchesHeldBack(const std::string& identifier);
@@ -35,11 +35,19 @@ class LaunchesHeldBack {
     LaunchesHeldBack& operator=(const LaunchesHeldBack&) = delete;
     ~LaunchesHeldBack();
 
-    // The copy has started: the socket stays out of reach until this process ends.
-    void for_good() { socket_.reset(); }
+    // The copy has started, and this process is about to end.
+    void for_good() {
+        socket_.reset();
+        stood_aside_ = false;
+    }
+
+    // The copy did not start. False when another instance took the claim meanwhile (the copy, started after all, or a
+    // later launch): this process then has nothing left to answer, and ends.
+    bool take_back();
 
   private:
     std::optional<Path> socket_;
+    bool stood_aside_ = false;
 };
 
 }  // namespace tolvan::shell

@@ -133,8 +133,9 @@ TEST_F(Relocation, ALinkAtTheTargetIsReplacedWithoutWhatItPointsTo) {
     EXPECT_EQ(version_at(elsewhere), "old");
 }
 
-// While the copy starts, a launch finds nobody to hand over to: it waits for us to end, which happens only once the
-// copy has started. Otherwise the copy stands for the next start, and we go on answering.
+// While the copy starts, nobody reaches us and the lock is free, so the copy takes over whenever it runs, even while
+// the system is still to say that it started. We end only once it has; otherwise the copy stands for the next start,
+// and we go on answering.
 TEST_F(Relocation, EndsOnlyOnceTheCopyHasStarted) {
     const auto claim = shell::claim_instance(INSTANCE, {}).value();
     const auto socket = root / (std::string(INSTANCE) + "-" + std::to_string(::geteuid())) / "socket";
@@ -148,7 +149,8 @@ TEST_F(Relocation, EndsOnlyOnceTheCopyHasStarted) {
         {"started",
          [&] {
              system_paths().shell = "/bin/sh";
-             opening(R"([ -e ")" + socket.native() + R"(" ] && exit 3; exit 0)");
+             opening(R"([ -e ")" + socket.native() + R"(" ] && exit 3; flock -n ")" +
+                     (socket.parent_path() / "lock").native() + R"(" true || exit 4; exit 0)");
          },
          true},
     };

@@ -45,21 +45,22 @@ TEST_F(SingleInstance, OfSimultaneousLaunchesOverADeadSocketOneStays) {
 }
 
 // As while a copy of ours starts: a launch then waits for the lock in vain, and takes over once the holder ends.
-TEST_F(SingleInstance, ALaunchThatIsHeldBackFindsNobodyToHandOverTo) {
+TEST_F(SingleInstance, AnInstanceThatStandsAsideLetsTheNextLaunchTakeOver) {
     const FakeClock clock;
     auto first = claim_instance(identifier, {}).value();
-    std::optional<shell::LaunchesHeldBack> held(std::in_place, identifier);
-    EXPECT_EQ(claim_instance(identifier, {}).error(), "another instance is running and doesn't answer");
-
-    held.reset();
+    {
+        shell::LaunchesHeldBack held(identifier);
+        EXPECT_TRUE(held.take_back());
+    }
     EXPECT_FALSE(claim_instance(identifier, {}).value());
 
-    held.emplace(identifier);
-    held->for_good();
+    std::optional<shell::LaunchesHeldBack> held(std::in_place, identifier);
+    auto copy = claim_instance(identifier, {}).value();
+    ASSERT_TRUE(copy);
+    EXPECT_FALSE(held->take_back());
     held.reset();
-    first.reset();
-    EXPECT_TRUE(claim_instance(identifier, {}).value());
     EXPECT_FALSE(path_exists(folder / "socket-held"));
+    EXPECT_FALSE(claim_instance(identifier, {}).value()) << "the copy answers";
 }
 
 TEST_F(SingleInstance, ALockThatWasCleanedAwayLetsNoSecondOneIn) {
