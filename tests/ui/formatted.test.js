@@ -103,6 +103,10 @@ test("any text is drawn in part and with places to break, and what is seen of an
   const titles = Array.from(String(tooltips).matchAll(/title='([^']*)'/g), ([, title]) => title);
   assert.ok(titles.length === 2 && titles.every((title) => title === shown), "one text, and each its own");
 
+  const mention = [{ at: 0, length: 4, person: { email: word, name: "Mia" } }];
+  const [, pillTitle] = /title="([^"]*)"/.exec(String(lib.formatted("@Mia", mention)));
+  assert.ok(pillTitle === shown, "a mention's tooltip is cut as every other");
+
   const address = `https://a.io/${"x".repeat(500)}`;
   const [, target, label] = /^<a href="([^"]*)" data-url="\1">(.*)<\/a>$/.exec(String(lib.formatted(address)));
   assert.deepEqual([target, label.replace(/<[^>]*>/g, "")], [address, address]);
@@ -121,6 +125,12 @@ test("a text that is cut says so, and copies all of it", async (t) => {
   assert.ok(copied === text);
   assert.equal(more, "30,000");
   assert.doesNotMatch(String(lib.formatted(text.slice(0, 20_000))), /text-rest/);
+
+  // A mention that the cut goes through is shown as cut.
+  const cutMention = `${"a".repeat(19_996)} @Mia and more`;
+  const cutShown = String(lib.formatted(cutMention, lib.mentionsIn(cutMention, PEOPLE)));
+  const words = cutShown.replace(/<[^>]*>/g, "");
+  assert.ok(!cutShown.includes("mention") && words.includes(" @Mi…This message"), words.slice(19_950, 20_050));
 });
 
 test("a name, an address or a title turns only its own letters around, and no others", async (t) => {
@@ -138,7 +148,7 @@ test("a name, an address or a title turns only its own letters around, and no ot
   const pill = String(
     lib.formatted("@Mia", [{ at: 0, length: 4, person: { email: "m\u202e@a.io", name: "M\u202eia" } }]),
   );
-  assert.match(pill, /title="m\u202e@a\.io">@Mia<\/strong>$/);
+  assert.match(pill, /title="m@a\.io">@Mia<\/strong>$/);
 });
 
 test("mentions follow the relay's rule", async (t) => {

@@ -61,7 +61,9 @@ export function formatted(text, marks = null) {
   let known = made.get(text);
   if (known?.mentions !== mentions) {
     const shown = shownPart(text);
-    const marksShown = (marks ?? []).filter(({ at, length }) => at + length <= shown.length);
+    // A mention that reaches the ellipsis is cut as well, and the ellipsis stays to say so.
+    const kept = shown === text ? text.length : shown.length - 1;
+    const marksShown = (marks ?? []).filter(({ at, length }) => at + length <= kept);
     const markup = breakable(toHTML(shown, marksShown, pills));
     known = { mentions, markup: trusted(shown === text ? markup : markup + restOf(text, shown.length - 1)) };
     made.set(text, known);
@@ -86,8 +88,8 @@ function restOf(text, shown) {
  */
 function pill(text, mark) {
   const { email } = mark.person;
-  const label = esc(isolated(mentionLabel(text, mark)));
-  return `<strong class="mention ${isMe(email) ? "me" : ""}" title="${esc(email)}">${label}</strong>`;
+  const label = trusted(esc(isolated(mentionLabel(text, mark))));
+  return String(html`<strong class="mention ${isMe(email) ? "me" : ""}" title="${email}">${label}</strong>`);
 }
 
 /**
