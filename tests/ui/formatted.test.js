@@ -38,6 +38,7 @@ test("a message's light formatting", async (t) => {
       '<code class="fenced">`x` @Mia a.io/b [c](https://d) **e**</code>',
     ],
     ["*a* ```_b_ ``` ```*c*", '<em>a</em> <code class="fenced">_b_ </code> <code class="fenced">*c*</code>'],
+    ["````md\n```js\nx = `a` * 2\n```\n`````\n_b_", '<code class="fenced">```js\nx = `a` * 2\n```</code><em>b</em>'],
     [
       "[Plan \u202eevil](https://a.io) a.io/\u2067b",
       `${link("https://a.io", "Plan evil")} ${link("https://a.io/\u2067b", "a.io/b")}`,

@@ -20,10 +20,11 @@ const MARKER = new RegExp(`${OPEN}(\\d+)${CLOSE}`, "g");
 const RESERVED = new RegExp(`[\0${OPEN}${CLOSE}]`, "g");
 
 /**
- * From three backticks to the next three, or to the end, as the relay sets code aside when it looks for mentions. A
- * word on the opening line names the language, and the line breaks next to the fences go with them.
+ * From three backticks or more to as many again, or to the end, as the relay sets code aside when it looks for
+ * mentions; a longer fence holds code that has fences of its own, as a message about writing them does. A word on the
+ * opening line names the language, and the line breaks next to the fences go with them.
  */
-const FENCED = /\n?```(?:[\w+#.-]*\n)?([\s\S]*?)(?:\n?```\n?|$)/g;
+const FENCED = /\n?(`{3,})(?:[\w+#.-]*\n)?([\s\S]*?)(?:\n?\1`*\n?|$)/g;
 const CODE = /`([^`\n]+)`/g;
 
 /** @type {[RegExp, string][]} */
@@ -107,7 +108,7 @@ function toHTML(text, marks, pills) {
     setAside(`<a href="${esc(target)}" data-url="${esc(target)}">${putBack(esc(isolated(label)))}</a>`);
 
   let rest = replaceMentions(text.replace(RESERVED, "\ufffd"), marks, (_, index) => setAside(pills[index]));
-  rest = rest.replace(FENCED, (_, code) => setAside(`<code class="fenced">${putBack(esc(code))}</code>`));
+  rest = rest.replace(FENCED, (_, _fence, code) => setAside(`<code class="fenced">${putBack(esc(code))}</code>`));
   rest = rest.replace(CODE, (_, code) => setAside(`<code>${putBack(esc(code))}</code>`));
   rest = replaceLinks(rest, labelledLinks, anchor);
   rest = replaceLinks(rest, bareLinks, anchor);
