@@ -8,6 +8,7 @@ import { openCurrent } from "./support/reading.js";
 const HASH = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08".repeat(7).slice(0, 430);
 const FENCED = "Try this:\n```js\narea = width * height * 2 // `area` of https://a.io/x_y_\n```\nthen *tell* me.";
 const LONG = "The log goes on.\n".repeat(3_000);
+const OVERRIDDEN = "Pay at \u202e https://bank.example/x now, ask @Alex ok";
 
 test("a person's text as it is laid out", async (t) => {
   const sessions = { "claude:pricing-model": { title: HASH, folder: `/${HASH}` } };
@@ -17,6 +18,7 @@ test("a person's text as it is laid out", async (t) => {
   await openCurrent(main, "checkout");
   await app.tov("demo", "say", "checkout", "tom@example.com", FENCED);
   await app.tov("demo", "say", "checkout", "tom@example.com", HASH);
+  await app.tov("demo", "say", "checkout", "tom@example.com", OVERRIDDEN);
   await app.tov("demo", "say", "checkout", "jonas@example.com", LONG, "--agent");
   await main.waitForText("The log goes on.", ".agent-msg");
 
@@ -87,6 +89,29 @@ test("a person's text as it is laid out", async (t) => {
       }
     },
   );
+  await t.test("one in a message turns none of its links and mentions around", async () => {
+    const order = await main.evaluate((text) => {
+      const message = [...document.querySelectorAll(".message-text")].find((one) => one.textContent === text);
+      return [...message.querySelectorAll("a, .mention")].map((element) => {
+        const inside = element.firstChild;
+        const left = (at) => {
+          const range = document.createRange();
+          range.setStart(inside, at);
+          range.setEnd(inside, at + 1);
+          return range.getBoundingClientRect().left;
+        };
+        return [inside.data, [...inside.data].every((_, at) => at === 0 || left(at - 1) < left(at))];
+      });
+    }, OVERRIDDEN);
+    assert.deepEqual(order, [
+      ["https://bank.example/x", true],
+      ["@Alex", true],
+    ]);
+    if (screenshot) {
+      await main.evaluate(() => [...document.querySelectorAll(".mention")].at(-1).scrollIntoView({ block: "center" }));
+      await main.screenshot(`${screenshot}/overridden.png`);
+    }
+  });
   await t.test("so does one in a session's title and folder", async () => {
     await main.click("[data-machine]");
     await main.click('[data-session="claude:pricing-model"]');
