@@ -127,6 +127,21 @@ test("a text that is cut says so, and copies all of it", async (t) => {
   assert.equal(more, "30,000");
   assert.doesNotMatch(String(lib.formatted(text.slice(0, 20_000))), /text-rest/);
 
+  // An address that the cut goes through is shown as cut, and opens whole; one before it is left as it is.
+  const address = `https://a.io/${"x".repeat(25_000)}`;
+  for (const [before, after, targets] of [
+    ["see a.io/b and ", "", ["https://a.io/b", address]],
+    ["`x`", "). Then more", [address]],
+    ["(a.io/ (", ".) more", ["https://a.io/", address]],
+  ]) {
+    const markup = String(lib.formatted(`${before}${address}${after}`));
+    assert.deepEqual(
+      Array.from(markup.matchAll(/href="([^"]*)"/g), ([, target]) => target),
+      targets,
+      before,
+    );
+  }
+
   // A mention that the cut goes through is shown as cut.
   const cutMention = `${"a".repeat(19_996)} @Mia and more`;
   const cutShown = String(lib.formatted(cutMention, lib.mentionsIn(cutMention, PEOPLE)));

@@ -65,7 +65,7 @@ export function formatted(text, marks = null) {
     // A mention that reaches the ellipsis is cut as well, and the ellipsis stays to say so.
     const kept = shown === text ? text.length : shown.length - 1;
     const marksShown = (marks ?? []).filter(({ at, length }) => at + length <= kept);
-    const markup = breakable(toHTML(shown, marksShown, pills));
+    const markup = breakable(toHTML(shown, marksShown, pills, wordAt(text, kept)));
     known = { mentions, markup: trusted(shown === text ? markup : markup + restOf(text, shown.length - 1)) };
     made.set(text, known);
   }
@@ -94,12 +94,26 @@ function pill(text, mark) {
 }
 
 /**
+ * The rest of the word that a cut goes through: none where nothing is cut.
+ * @param {string} text
+ * @param {number} from
+ */
+function wordAt(text, from) {
+  const blank = BLANK.exec(text.slice(from));
+  return text.slice(from, blank ? from + blank.index : text.length);
+}
+
+const BLANK = /\s/;
+const MARKS = OPEN + CLOSE;
+
+/**
  * Each finished piece is set aside behind a marker, where the later rules cannot reach into it.
  * @param {string} text
  * @param {Mention[]} marks
  * @param {string[]} pills
+ * @param {string} beyond What follows the cut of the word that the text ends in.
  */
-function toHTML(text, marks, pills) {
+function toHTML(text, marks, pills, beyond) {
   /** @type {string[]} */
   const pieces = [];
   const setAside = (/** @type {string} */ piece) => OPEN + (pieces.push(piece) - 1) + CLOSE;
@@ -111,8 +125,32 @@ function toHTML(text, marks, pills) {
   rest = rest.replace(FENCED, (_, _fence, code) => setAside(`<code class="fenced">${putBack(esc(code))}</code>`));
   rest = rest.replace(CODE, (_, code) => setAside(`<code>${putBack(esc(code))}</code>`));
   rest = replaceLinks(rest, labelledLinks, anchor);
-  rest = replaceLinks(rest, bareLinks, anchor);
+  const scanned = rest;
+  const lastWord = beyond ? lastWordOf(scanned) : scanned.length;
+  const bare = (/** @type {Link} */ link) => anchor(link.from < lastWord ? link : wholeLink(link, scanned, beyond));
+  rest = replaceLinks(rest, bareLinks, bare);
   return putBack(EMPHASES.reduce((escaped, [pattern, element]) => escaped.replace(pattern, element), esc(rest)));
+}
+
+/**
+ * Where the word before a cut's ellipsis begins.
+ * @param {string} scanned
+ */
+function lastWordOf(scanned) {
+  let start = scanned.length - 1;
+  while (start > 0 && !BLANK.test(scanned[start - 1]) && !MARKS.includes(scanned[start - 1])) start--;
+  return start;
+}
+
+/**
+ * An address that the cut goes through opens as the whole of it, as it would have without the cut.
+ * @param {Link} link In the word before the ellipsis.
+ * @param {string} scanned The text that the link was found in.
+ * @param {string} beyond
+ */
+function wholeLink(link, scanned, beyond) {
+  const [whole] = bareLinks(link.label + scanned.slice(link.to, -1) + beyond);
+  return whole?.from === 0 ? { ...link, target: whole.target } : link;
 }
 
 /**
