@@ -12,7 +12,7 @@ import {
   start,
   startLog,
 } from "./lib.js";
-import { layOutAhead, layOutNearTop } from "./main/feed/laid-out.js";
+import { layOutAhead, layOutNearTop, notePress } from "./main/feed/laid-out.js";
 import { followPane } from "./main/feed/pane.js";
 import { onClick } from "./main/frame/clicks.js";
 import { drawOnChange, drawPage, measure } from "./main/frame/draw.js";
@@ -67,6 +67,7 @@ document.addEventListener("scroll", followContent, true);
 document.addEventListener("scroll", followPane, true);
 document.addEventListener("scroll", layOutNearTop, true);
 document.addEventListener("keydown", layOutAhead);
+document.addEventListener("mousedown", notePress, true);
 addEventListener("focus", onFocus);
 addEventListener("resize", onReflow);
 // The engine sends no "loadingdone", but each face settles its own promise when it arrives, at launch or later.

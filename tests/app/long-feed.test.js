@@ -271,5 +271,19 @@ test("the agents pane goes to a rally whose card is not laid out yet, and the co
     await main.waitForSelector('.pane-rally.showing[data-pane-rally="load-1:299"]');
   });
 
+  await t.test(
+    "Home in the pane, once pressed in, goes to its first rally and leaves the column as it is",
+    async () => {
+      await comeTo(main, "load-1", "side");
+      await main.click(".pane-last .pane-rally-head");
+      const from = await main.evaluate(() => document.querySelector(".pane-scroll").scrollTop);
+      await main.keys("Home");
+      await main.waitFor((before) => document.querySelector(".pane-scroll").scrollTop !== before, from);
+      await main.waitFor(() => document.querySelector(".pane-scroll").scrollTop === 0);
+      assert.equal(await main.evaluate(() => document.querySelector(".pane-rally").dataset.paneRally), "load-1:3");
+      assert.ok(await main.evaluate(() => document.querySelector(".messages > .kept-out")), "the column is as it was");
+    },
+  );
+
   assert.deepEqual(pageErrors(), []);
 });

@@ -2,7 +2,7 @@
 // it, or asks for it: building, parsing and laying out a thousand messages at once held a switch between Currents for
 // a second, in every feed mode.
 
-import { closestTo, contentScroller, find, fromBottom } from "../elements.js";
+import { closestTo, find, fromBottom } from "../elements.js";
 import { putOff } from "../pause.js";
 import { render } from "../render.js";
 
@@ -147,17 +147,30 @@ export function layOutNearTop({ target }) {
 }
 
 /**
+ * Where the last press of the mouse was. A key that reaches the page itself scrolls what was pressed in last, as the
+ * engine does, and so the pane once the person has pressed in it.
+ * @type {Place}
+ */
+let pressedIn = "column";
+
+/** @param {MouseEvent} event Any press in the document. */
+export function notePress(event) {
+  pressedIn = closestTo(event, PLACES.pane.scroller) ? "pane" : "column";
+}
+
+/**
  * Lays out what a key that scrolls up will reach, before the engine scrolls: all of it for the top, and for a page
  * enough that the step ends short of the edge where more would come in.
  * @param {KeyboardEvent} event
  */
 export function layOutAhead(event) {
-  const content = contentScroller();
   const rule = UPWARD_KEYS.find(({ when }) => when(event));
-  const forFeed = event.target === document.body || closestTo(event, ".content-scroll");
-  if (!content || !rule || event.defaultPrevented || !forFeed || closestTo(event, FIELDS)) return;
-  if (rule.reach === "top") return bringInMore("column", content, Number.POSITIVE_INFINITY);
-  while (content.scrollTop <= 2 * content.clientHeight && bringInMore("column", content));
+  const place = BOTH.find((each) => closestTo(event, PLACES[each].scroller)) ?? pressedIn;
+  const scroller = find(PLACES[place].scroller);
+  const forPlace = event.target === document.body || closestTo(event, PLACES[place].scroller);
+  if (!scroller || !rule || event.defaultPrevented || !forPlace || closestTo(event, FIELDS)) return;
+  if (rule.reach === "top") return bringInMore(place, scroller, Number.POSITIVE_INFINITY);
+  while (scroller.scrollTop <= 2 * scroller.clientHeight && bringInMore(place, scroller));
 }
 
 /**
