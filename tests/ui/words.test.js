@@ -35,6 +35,20 @@ test("names and addresses", async (t) => {
     lib.nameOf({ email: `${"mia.".repeat(500)}😀@example.com` }),
   ];
   for (const name of long) assert.ok([...name].length <= 100 && name.endsWith("…") && name.isWellFormed(), name);
+  // A name cut at a hundred ends between the characters that a person sees, not inside one.
+  const cutBetween = [
+    ["e\u0301", "a".repeat(98)],
+    ["👍🏽", "a".repeat(98)],
+    ["👨‍👩‍👧", "a".repeat(95)],
+    ["🇸🇪", "🇳🇴".repeat(24)],
+    ["❤️", "a".repeat(98)],
+  ];
+  for (const [character, before] of cutBetween) {
+    const name = lib.nameOf({ name: `${before}${character}${"b".repeat(10)}` });
+    assert.equal(name, `${before}…`, character);
+  }
+  const marked = lib.nameOf({ name: `Z${"\u0301".repeat(500)}` });
+  assert.ok(marked.length > 50 && marked.endsWith("…"), "a letter under endless marks is cut in its marks");
 });
 
 test("a Current's order, people and last word", async (t) => {

@@ -109,14 +109,47 @@ export function firstWord(text) {
   return text.split(" ", 1)[0];
 }
 
+/** What belongs to the character before it: a mark (an accent, a variation), a joiner, a skin tone, a flag's tag. */
+const EXTENDING = /^(?:[\p{M}\u200c\u{e0020}-\u{e007f}]|\p{Emoji_Modifier}|\u200d)/u;
+const REGIONAL = /^[\u{1f1e6}-\u{1f1ff}]/u;
+/** A cut steps back over no more of these than this: a run of thousands of marks on one letter is no character. */
+const LONGEST_CHARACTER = 20;
+
 /**
- * The start of a text, never ending in half a character.
+ * The start of a text, never ending in part of a character as a person sees it: not half an emoji, an "e" without its
+ * accent, half a flag or a family, or a hand without its skin tone.
  * @param {string} text
  * @param {number} length
  */
 export function cut(text, length) {
-  const splitsPair = (text.codePointAt(length - 1) ?? 0) > 0xffff;
-  return text.slice(0, splitsPair ? length - 1 : length);
+  let end = (text.codePointAt(length - 1) ?? 0) > 0xffff ? length - 1 : length;
+  for (let steps = 0; steps < LONGEST_CHARACTER && end > 0 && end < text.length && joins(text, end); steps++) {
+    end -= isPairEnd(text, end) ? 2 : 1;
+  }
+  return text.slice(0, end);
+}
+
+/**
+ * Whether the code point at `at` is part of the character before it.
+ * @param {string} text
+ * @param {number} at
+ */
+function joins(text, at) {
+  const next = text.slice(at, at + 2);
+  if (EXTENDING.test(next) || text[at - 1] === "\u200d") return true;
+  if (!REGIONAL.test(next)) return false;
+  // Two regional letters make a flag, so a cut between them falls after an even number.
+  let before = 0;
+  while (REGIONAL.test(text.slice(at - 2 * (before + 1), at - 2 * before))) before++;
+  return before % 2 === 1;
+}
+
+/**
+ * @param {string} text
+ * @param {number} end
+ */
+function isPairEnd(text, end) {
+  return end > 1 && (text.codePointAt(end - 2) ?? 0) > 0xffff;
 }
 
 /**
