@@ -27,6 +27,8 @@ test("people's messages and agents' mentions are notified, in one short line", a
     [{ ...agent(), mentions: [MIA.email] }],
     [{ from: ME }],
     [{ at: NOW - 30 * 60000 }],
+    // A direction control in a name turns only that name, and the words after it stay as they are.
+    [{ from: { ...MIA, name: "Mia \u202eBerg" }, text: "Hi" }, "Mia Berg in Q3: Hi"],
   ];
   const page = await loadedPage(t, account());
   for (const [fields, ...expected] of cases) {
@@ -40,7 +42,7 @@ test("what the person is looking at is never notified, but an invitation is, onc
   const page = await loadedPage(t, account());
   page.lib.watch("c1");
   page.focused = true;
-  page.invitations = [{ current: { id: "c1", name: "Trip" }, from: MIA, at: NOW }];
+  page.invitations = [{ current: { id: "c1", name: "Trip\u2067" }, from: MIA, at: NOW }];
   await arrive(page);
   page.focused = false;
   await arrive(page);

@@ -5,7 +5,7 @@ import { ledger, model } from "./model.js";
 import { byPerson, isMe, mentionsMe, nameOf, whose } from "./names.js";
 import { messageSession } from "./sessions.js";
 import { ignore, invoke, isPanel } from "./shell.js";
-import { plain, shortened } from "./text.js";
+import { isolated, plain, shortened } from "./text.js";
 
 /** @import { Current, Invitation, Message } from "./records.js" */
 
@@ -70,7 +70,7 @@ function aboutMessage(message, current) {
     const { from } = message;
     const who = byPerson(message) ? nameOf(from) : `${whose(from)} ${messageSession(message, current).name ?? "agent"}`;
     const body = shortened(plain(named(message, current)), BODY_MAX, BODY_MAX - 3);
-    return { title: `${who} in ${current.name}`, body, open: { current: current.id } };
+    return { title: `${isolated(who)} in ${isolated(current.name)}`, body, open: { current: current.id } };
   };
   return { id: `${current.id}:${message.seq}`, at: message.at, current: current.id, content };
 }
@@ -80,6 +80,6 @@ function aboutMessage(message, current) {
  * @returns {Candidate}
  */
 function aboutInvitation({ current, from, at }) {
-  const title = `${nameOf(from)} added you to ${current.name}`;
+  const title = `${isolated(nameOf(from))} added you to ${isolated(current.name)}`;
   return { id: `invitation:${current.id}`, at, content: () => ({ title, body: "", open: { current: current.id } }) };
 }
