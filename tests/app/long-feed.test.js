@@ -285,5 +285,21 @@ test("the agents pane goes to a rally whose card is not laid out yet, and the co
     },
   );
 
+  await t.test("End in a pane that came back at its oldest rally goes to its newest in one press", async () => {
+    await comeTo(main, "load-1", "side");
+    await main.waitForSelector('.pane-rally.showing[data-pane-rally="load-1:3"]');
+    assert.ok(await main.evaluate(() => document.querySelector(".pane-scroll > .kept-out.below")));
+    await main.click(".pane-rally.showing .pane-rally-head");
+    await main.keys("End");
+    await main.waitFor(() => {
+      const pane = document.querySelector(".pane-scroll");
+      return pane.scrollHeight - pane.scrollTop - pane.clientHeight <= 1;
+    });
+    assert.equal(
+      await main.evaluate(() => document.querySelector(".pane-last .pane-rally")?.dataset.paneRally),
+      "load-1:299",
+    );
+  });
+
   assert.deepEqual(pageErrors(), []);
 });

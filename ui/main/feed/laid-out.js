@@ -13,13 +13,15 @@ const FILLING_RUNS = 30;
 const MORE_RUNS = 50;
 
 /**
- * The keys that scroll the feed up, and how far. What a press reaches is laid out before the engine scrolls, since a
- * correction of the scroll while it is under way would stop it short.
- * @type {{ reach: "top" | "page", when: (event: KeyboardEvent) => boolean }[]}
+ * The keys that scroll a place, which way and how far. What a press reaches is laid out before the engine scrolls,
+ * since a correction of the scroll while it is under way would stop it short. Only the pane leaves runs out below.
+ * @type {{ reach: "top" | "page up" | "end" | "page down", when: (event: KeyboardEvent) => boolean }[]}
  */
-const UPWARD_KEYS = [
+const SCROLLING_KEYS = [
   { reach: "top", when: ({ key, metaKey }) => key === "Home" || (metaKey && key === "ArrowUp") },
-  { reach: "page", when: ({ key, shiftKey }) => key === "PageUp" || key === "ArrowUp" || (shiftKey && key === " ") },
+  { reach: "page up", when: ({ key, shiftKey }) => key === "PageUp" || key === "ArrowUp" || (shiftKey && key === " ") },
+  { reach: "end", when: ({ key, metaKey }) => key === "End" || (metaKey && key === "ArrowDown") },
+  { reach: "page down", when: ({ key }) => key === "PageDown" || key === "ArrowDown" || key === " " },
 ];
 
 /** A key pressed in a field moves in its text; one pressed in the sidebar, a menu or a dialog scrolls that. */
@@ -159,18 +161,22 @@ export function notePress(event) {
 }
 
 /**
- * Lays out what a key that scrolls up will reach, before the engine scrolls: all of it for the top, and for a page
- * enough that the step ends short of the edge where more would come in.
+ * Lays out what a key that scrolls will reach, before the engine scrolls: all of it for an end, and for a page enough
+ * that the step ends short of the edge where more would come in.
  * @param {KeyboardEvent} event
  */
 export function layOutAhead(event) {
-  const rule = UPWARD_KEYS.find(({ when }) => when(event));
+  const rule = SCROLLING_KEYS.find(({ when }) => when(event));
   const place = BOTH.find((each) => closestTo(event, PLACES[each].scroller)) ?? pressedIn;
   const scroller = find(PLACES[place].scroller);
   const forPlace = event.target === document.body || closestTo(event, PLACES[place].scroller);
   if (!scroller || !rule || event.defaultPrevented || !forPlace || closestTo(event, FIELDS)) return;
-  if (rule.reach === "top") return bringInMore(place, scroller, Number.POSITIVE_INFINITY);
-  while (scroller.scrollTop <= 2 * scroller.clientHeight && bringInMore(place, scroller));
+  const all = Number.POSITIVE_INFINITY;
+  if (rule.reach === "top") bringInMore(place, scroller, all);
+  else if (rule.reach === "end") bringInBelow(place, all);
+  else if (rule.reach === "page up")
+    while (scroller.scrollTop <= 2 * scroller.clientHeight && bringInMore(place, scroller));
+  else while (fromBottom(scroller) <= 2 * scroller.clientHeight && bringInBelow(place));
 }
 
 /**
@@ -192,13 +198,16 @@ function bringInMore(place, scroller, runs = MORE_RUNS) {
 }
 
 /**
- * Lays out more of the newest runs that the pane left out below. What is on screen does not move.
+ * Lays out more of the newest runs that the pane left out below. What is on screen does not move. Answers whether
+ * anything came in.
  * @param {Place} place
+ * @param {number} [runs]
  */
-function bringInBelow(place) {
+function bringInBelow(place, runs = MORE_RUNS) {
   const shown = laidOut[place];
-  if (!shown || !find(`${PLACES[place].mark}.below`) || putOff()) return;
+  if (!shown || !find(`${PLACES[place].mark}.below`) || putOff()) return false;
   const end = shown.starts.findIndex((start) => start >= shown.to);
-  shown.to = shown.starts[end + MORE_RUNS] ?? Number.POSITIVE_INFINITY;
+  shown.to = shown.starts[end + runs] ?? Number.POSITIVE_INFINITY;
   render();
+  return true;
 }
