@@ -12,7 +12,7 @@ import {
   start,
   startLog,
 } from "./lib.js";
-import { layOutAhead, layOutNearTop, notePress } from "./main/feed/laid-out.js";
+import { layOutAhead, layOutNearEdges, notePress } from "./main/feed/laid-out.js";
 import { followPane } from "./main/feed/pane.js";
 import { onClick } from "./main/frame/clicks.js";
 import { drawOnChange, drawPage, measure } from "./main/frame/draw.js";
@@ -65,7 +65,7 @@ listenToShortcuts();
 keepGuessOnInput();
 document.addEventListener("scroll", followContent, true);
 document.addEventListener("scroll", followPane, true);
-document.addEventListener("scroll", layOutNearTop, true);
+document.addEventListener("scroll", layOutNearEdges, true);
 document.addEventListener("keydown", layOutAhead);
 document.addEventListener("mousedown", notePress, true);
 addEventListener("focus", onFocus);

@@ -1,6 +1,6 @@
 // A long feed is drawn from its newest end. What lies further up is left out of the page until the person scrolls near
 // it, or asks for it: building, parsing and laying out a thousand messages at once held a switch between Currents for
-// a second, in every feed mode.
+// a second, in every feed mode. The pane, gone back to an old rally, leaves out its newest rallies in the same way.
 
 import { closestTo, find, fromBottom } from "../elements.js";
 import { putOff } from "../pause.js";
@@ -138,8 +138,11 @@ export function layOutFrom(seq) {
   return more;
 }
 
-/** @param {Event} event Any scroll in the document. */
-export function layOutNearTop({ target }) {
+/**
+ * Lays out more of a place that is scrolled near the edge of what it left out, above or below.
+ * @param {Event} event Any scroll in the document.
+ */
+export function layOutNearEdges({ target }) {
   for (const place of BOTH) {
     const scroller = find(PLACES[place].scroller);
     if (!scroller || target !== scroller) continue;
