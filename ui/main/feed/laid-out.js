@@ -115,9 +115,9 @@ function firstLaidOut({ starts, from }) {
 }
 
 /**
- * Makes sure that the run which starts at `seq` is laid out at the next drawing, in both places, with more above it
- * in the column, so that scrolling to it there does not meet the edge where older runs come in. Answers whether the
- * next drawing lays out more.
+ * Makes sure that the run which starts at `seq` is laid out at the next drawing, in both places, each with its own
+ * number of runs above it, so that scrolling to it does not meet the edge where older runs come in. Answers whether
+ * the next drawing lays out more.
  * @param {number} seq
  */
 export function layOutFrom(seq) {
