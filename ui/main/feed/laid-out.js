@@ -208,9 +208,17 @@ function bringInMore(place, scroller, runs = MORE_RUNS) {
  */
 function bringInBelow(place, runs = MORE_RUNS) {
   const shown = laidOut[place];
-  if (!shown || !find(`${PLACES[place].mark}.below`) || putOff()) return false;
+  if (!shown || !leavesOutBelow(place) || putOff()) return false;
   const end = shown.starts.findIndex((start) => start >= shown.to);
   shown.to = shown.starts[end + runs] ?? Number.POSITIVE_INFINITY;
   render();
   return true;
+}
+
+/**
+ * Whether a place has left out runs below what it shows, as only the pane does.
+ * @param {Place} place
+ */
+export function leavesOutBelow(place) {
+  return Boolean(find(`${PLACES[place].mark}.below`));
 }

@@ -6,7 +6,7 @@ import { shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
 import { page } from "../state.js";
 import { askOfNextDrawing, cardOf } from "./hold.js";
-import { layOutFrom } from "./laid-out.js";
+import { layOutFrom, leavesOutBelow } from "./laid-out.js";
 import { motionOn } from "./motion.js";
 import { seqOfKey } from "./rallies.js";
 
@@ -78,7 +78,7 @@ export function notePane() {
   const scroller = paneScroller();
   if (!scroller) return "closed";
   // Where the newest rallies are left out, the bottom is only where they will come.
-  const end = fromBottom(scroller) < NEAR_BOTTOM && !find(".pane-scroll > .kept-out.below");
+  const end = fromBottom(scroller) < NEAR_BOTTOM && !leavesOutBelow("pane");
   return end ? "at bottom" : "higher up";
 }
 
