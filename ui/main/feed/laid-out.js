@@ -28,7 +28,7 @@ const SCROLLING_KEYS = [
 const FIELDS = "input, textarea, select, [contenteditable]";
 
 /**
- * For a list of runs on screen: what it shows (a Current, and the mode it is shown in), the seq from which its runs are
+ * For a list of runs on screen: what it shows (a Current, and in the column its mode), the seq from which its runs are
  * laid out and the seq from which they are left out again (only the pane, gone back to an old rally, leaves out its
  * newest), and the first seq of each run as last drawn.
  * @typedef {{ feed: string, from: number, to: number, starts: number[] }} LaidOut
