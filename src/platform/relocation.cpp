@@ -17,8 +17,7 @@ namespace tolvan {
 namespace {
 
 constexpr const char* RELAUNCH_SCRIPT = R"(open "$0" --args --installed)";
-// `open` ends once the copy has started or been refused; the limit is for a system that does neither. The copy waits
-// some seconds for us to end.
+// `open` ends once the copy has started or been refused; the limit is for a system that does neither.
 constexpr std::chrono::seconds TIME_TO_OPEN{15};
 
 bool lies_below_downloads(const Path& bundle) {

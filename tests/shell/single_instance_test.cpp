@@ -44,7 +44,8 @@ TEST_F(SingleInstance, OfSimultaneousLaunchesOverADeadSocketOneStays) {
     EXPECT_EQ(staying.size(), 1);
 }
 
-// As while a copy of ours starts: a launch then waits for the lock in vain, and takes over once the holder ends.
+// As while a copy of ours starts: a launch then finds nobody to hand over to and the lock free, so it takes over at
+// once, and the instance that stood aside cannot take its claim back.
 TEST_F(SingleInstance, AnInstanceThatStandsAsideLetsTheNextLaunchTakeOver) {
     const FakeClock clock;
     auto first = claim_instance(identifier, {}).value();
