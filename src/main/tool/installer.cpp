@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::chrono::seconds BETWEEN_ATTEMPTS{60};
 
-// When the last attempt began. The lock is held for the whole of one.
+// When the last attempt began. The lock is held for the whole of one, up to the tool's set-up, which has its own.
 struct {
     std::mutex lock;
     std::optional<std::chrono::nanoseconds> began;
