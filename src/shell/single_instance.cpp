@@ -9,7 +9,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <tuple>
 
 #include "base/clock.h"
@@ -59,18 +61,43 @@ Result<Descriptor> socket_at(const Path& path, int (*attach)(int, const sockaddr
 // A socket that nobody could reach while a copy of ours was being started.
 Path held_back(const Path& socket) { return socket.native() + "-held"; }
 
-// The lock of this process's claim, which it keeps until it ends; -1 before it has one. A process claims once.
-int claimed_lock = -1;
+// The lock of each claim that this process holds, by the claim's socket. The application claims once; where a process
+// claims one socket again, the first claim that still lives is the one that stands aside.
+struct HeldLocks {
+    std::mutex guard;
+    std::map<Path, int> by_socket;
+};
+// Never destroyed, as a claim may outlive everything else.
+auto& held_locks = *new HeldLocks;
+
+int held_lock_of(const Path& socket) {
+    const std::lock_guard guard(held_locks.guard);
+    const auto found = held_locks.by_socket.find(socket);
+    return found == held_locks.by_socket.end() ? -1 : found->second;
+}
 
 Result<InstanceClaim> take_over(const Path& path, Descriptor lock) {
-    if (claimed_lock == -1) claimed_lock = lock.number();
     remove_path(path);
     remove_path(held_back(path));
     auto socket = socket_at(path, ::bind);
     if (!socket) return std::unexpected(socket.error());
     if (::listen(socket->number(), SOMAXCONN) != 0) return std::unexpected(system_error_text(errno));
-    return InstanceClaim{std::move(lock), std::move(*socket)};
+    {
+        const std::lock_guard guard(held_locks.guard);
+        held_locks.by_socket.try_emplace(path, lock.number());
+    }
+    return InstanceClaim(std::move(lock), std::move(*socket));
 }
+
+}  // namespace
+
+InstanceClaim::~InstanceClaim() {
+    if (!lock) return;
+    const std::lock_guard guard(held_locks.guard);
+    std::erase_if(held_locks.by_socket, [&](const auto& held) { return held.second == lock.number(); });
+}
+
+namespace {
 
 // One JSON list: the working directory, then the arguments.
 bool hand_over(const Path& path, Arguments words) {
@@ -123,12 +150,14 @@ void listen_for_launches(InstanceClaim claim, SecondLaunchHandler handler) {
 // The socket keeps listening under its other name; only a connection by its own name fails.
 LaunchesHeldBack::LaunchesHeldBack(const std::string& identifier) {
     const auto path = socket_path(identifier);
-    if (path && ::rename(path->c_str(), held_back(*path).c_str()) == 0) socket_ = *path;
-    stood_aside_ = claimed_lock != -1 && ::flock(claimed_lock, LOCK_UN) == 0;
+    if (!path) return;
+    if (::rename(path->c_str(), held_back(*path).c_str()) == 0) socket_ = *path;
+    lock_ = held_lock_of(*path);
+    stood_aside_ = lock_ != -1 && ::flock(lock_, LOCK_UN) == 0;
 }
 
 bool LaunchesHeldBack::take_back() {
-    const bool ours = !stood_aside_ || ::flock(claimed_lock, LOCK_EX | LOCK_NB) == 0;
+    const bool ours = !stood_aside_ || ::flock(lock_, LOCK_EX | LOCK_NB) == 0;
     stood_aside_ = false;
     // Unless somebody has taken over in the meantime, as after a sweep of the temporary folder.
     if (ours && socket_) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/command.h"
 #include "base/descriptor.h"
@@ -13,6 +14,13 @@ namespace tolvan::shell {
 // Held by the one running instance. The socket carries the word from a later launch. When nobody answers there, the
 // lock decides who takes over, because it ends with its process however that ends.
 struct InstanceClaim {
+    InstanceClaim(Descriptor held_lock, Descriptor listening)
+        : lock(std::move(held_lock)), socket(std::move(listening)) {}
+    InstanceClaim(InstanceClaim&&) noexcept = default;
+    InstanceClaim& operator=(InstanceClaim&&) = delete;
+    // Its lock is then no longer one that a `LaunchesHeldBack` may free.
+    ~InstanceClaim();
+
     Descriptor lock;
     Descriptor socket;
 };
@@ -47,6 +55,8 @@ class LaunchesHeldBack {
 
   private:
     std::optional<Path> socket_;
+    // Of the claim that stands aside; -1 when this process holds none for the identifier.
+    int lock_ = -1;
     bool stood_aside_ = false;
 };
 

@@ -48,6 +48,8 @@ TEST_F(SingleInstance, OfSimultaneousLaunchesOverADeadSocketOneStays) {
 // once, and the instance that stood aside cannot take its claim back.
 TEST_F(SingleInstance, AnInstanceThatStandsAsideLetsTheNextLaunchTakeOver) {
     const FakeClock clock;
+    // Held all along, and earlier: standing aside frees the lock of the instance that is named, not of the first claim.
+    const auto elsewhere = claim_instance(identifier + ".elsewhere", {}).value();
     auto first = claim_instance(identifier, {}).value();
     {
         shell::LaunchesHeldBack held(identifier);
