@@ -76,9 +76,10 @@ int held_lock_of(const Path& socket) {
     return found == held_locks.by_socket.end() ? -1 : found->second;
 }
 
+// The name that an instance standing aside keeps its socket under is left alone: should this claim end while that
+// instance waits to hear whether its copy started, it takes the claim back and answers under it again.
 Result<InstanceClaim> take_over(const Path& path, Descriptor lock) {
     remove_path(path);
-    remove_path(held_back(path));
     auto socket = socket_at(path, ::bind);
     if (!socket) return std::unexpected(socket.error());
     if (::listen(socket->number(), SOMAXCONN) != 0) return std::unexpected(system_error_text(errno));
@@ -98,6 +99,8 @@ InstanceClaim::~InstanceClaim() {
 }
 
 namespace {
+
+bool answers(const Path& path) { return socket_at(path, ::connect).has_value(); }
 
 // One JSON list: the working directory, then the arguments.
 bool hand_over(const Path& path, Arguments words) {
@@ -159,10 +162,12 @@ LaunchesHeldBack::LaunchesHeldBack(const std::string& identifier) {
 bool LaunchesHeldBack::take_back() {
     const bool ours = !stood_aside_ || ::flock(lock_, LOCK_EX | LOCK_NB) == 0;
     stood_aside_ = false;
-    // Unless somebody has taken over in the meantime, as after a sweep of the temporary folder.
-    if (ours && socket_) {
-        ::link(held_back(*socket_).c_str(), socket_->c_str());
-        ::unlink(held_back(*socket_).c_str());
+    if (socket_) {
+        const auto held = held_back(*socket_);
+        // Over a socket that nobody answers, left by a copy that took over and ended; but not over one that answers,
+        // as after a sweep of the temporary folder let another instance in.
+        const bool over_dead_one = ours && ::link(held.c_str(), socket_->c_str()) != 0 && !answers(*socket_);
+        if (!over_dead_one || ::rename(held.c_str(), socket_->c_str()) != 0) ::unlink(held.c_str());
     }
     socket_.reset();
     return ours;

@@ -66,6 +66,20 @@ TEST_F(SingleInstance, AnInstanceThatStandsAsideLetsTheNextLaunchTakeOver) {
     EXPECT_FALSE(claim_instance(identifier, {}).value()) << "the copy answers";
 }
 
+// A copy that takes over and ends before the system tells of its start leaves its socket behind, unanswered.
+TEST_F(SingleInstance, AnInstanceThatStoodAsideAnswersAgainAfterACopyThatEnded) {
+    const FakeClock clock;
+    const auto first = claim_instance(identifier, {}).value();
+    std::optional<shell::LaunchesHeldBack> held(std::in_place, identifier);
+    auto copy = claim_instance(identifier, {}).value();
+    ASSERT_TRUE(copy);
+    copy.reset();
+    EXPECT_TRUE(held->take_back());
+    held.reset();
+    EXPECT_FALSE(path_exists(folder / "socket-held"));
+    EXPECT_FALSE(claim_instance(identifier, {}).value()) << "this instance answers again";
+}
+
 TEST_F(SingleInstance, ALockThatWasCleanedAwayLetsNoSecondOneIn) {
     const auto first = claim_instance(identifier, {}).value();
     ASSERT_TRUE(std::filesystem::remove(folder / "lock"));
