@@ -24,15 +24,19 @@ async function drawOneMessage(round) {
   const shown = () => document.querySelector(".messages").textContent;
   const before = shown();
 
-  // Frame callbacks run in the order asked, so these two stand on either side of the page's own.
-  const inFrame = (work) => new Promise((resolve) => requestAnimationFrame(() => resolve(work())));
-  const started = inFrame(() => ({ drawnAlready: shown() !== before, at: performance.now() }));
+  // The first mutations are delivered once the drawing that made them has ended.
+  const drawn = new Promise((resolve) => {
+    const observer = new MutationObserver(() => {
+      observer.disconnect();
+      resolve(document.body.getBoundingClientRect() && performance.now());
+    });
+    observer.observe(document.getElementById("app"), { childList: true, subtree: true, characterData: true });
+  });
+  const start = performance.now();
   changed();
-  const ended = await inFrame(() => document.body.getBoundingClientRect() && performance.now());
-  const { drawnAlready, at } = await started;
+  const ended = await drawn;
   if (shown() === before) throw new Error("Nothing was drawn.");
-  // When the frame is late, a timer draws in its place, outside what was timed.
-  return drawnAlready ? drawOneMessage(round) : ended - at;
+  return ended - start;
 }
 
 function replaceThePage() {

@@ -120,7 +120,8 @@ test("drawing", async (t) => {
       document.execCommand("insertText", false, "Just typing");
       for (let i = 0; i < 10; i++) changed();
       const atOnce = drawings - before;
-      await new Promise(requestAnimationFrame);
+      // The drawing comes after this task, or in the next frame when one is under way.
+      for (let frame = 0; frame < 2; frame++) await new Promise(requestAnimationFrame);
       return [atOnce, drawings - before];
     });
     assert.deepEqual(counts, [0, 1]);

@@ -57,20 +57,34 @@ export function drawPage() {
   drawWhenWorkLapses();
 }
 
-/** However often the model changes, the page follows it no more than once a frame. */
+/**
+ * However often the model changes, the page follows it no more than once a frame. A change that finds the last
+ * drawing shown already is drawn at once, after the task that made it: when no frame is due, the engine shows a
+ * change as soon as it can, and waiting for a frame would only hold the drawing back.
+ */
 export function drawOnChange() {
   let asked = false;
+  let drawnSinceFrame = false;
+  let frame = 0;
+  let timer = 0;
+  const draw = () => {
+    asked = false;
+    cancelAnimationFrame(frame);
+    clearTimeout(timer);
+    // While it waits for a frame, only one callback says that the frame has come, however long the window is hidden.
+    if (!drawnSinceFrame) {
+      drawnSinceFrame = true;
+      requestAnimationFrame(() => {
+        drawnSinceFrame = false;
+      });
+    }
+    drawPage();
+  };
   onChange(() => {
     if (asked) return;
     asked = true;
-    const draw = () => {
-      cancelAnimationFrame(frame);
-      clearTimeout(timer);
-      asked = false;
-      drawPage();
-    };
-    const frame = requestAnimationFrame(draw);
-    const timer = setTimeout(draw, WITHOUT_FRAMES);
+    if (drawnSinceFrame) frame = requestAnimationFrame(draw);
+    timer = setTimeout(draw, drawnSinceFrame ? WITHOUT_FRAMES : 0);
   });
 }
 
