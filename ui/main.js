@@ -26,6 +26,7 @@ import { listenToFields } from "./main/frame/typing.js";
 import { onContextMenu } from "./main/menus/message.js";
 import { shownCurrent, signedIn } from "./main/navigation.js";
 import { drawWith } from "./main/render.js";
+import { fitRows, fitRowsOnFocus, fitRowsOnScroll } from "./main/sidebar/laid-out-rows.js";
 import { page } from "./main/state.js";
 import { onLink } from "./ui.js";
 
@@ -42,6 +43,7 @@ function onFocus() {
 function onReflow() {
   measure(true);
   stayAtBottom();
+  fitRows();
 }
 
 /** Faces arrive one by one, often several in a frame: they are fitted to once, in the frame after. */
@@ -66,6 +68,8 @@ keepGuessOnInput();
 document.addEventListener("scroll", followContent, true);
 document.addEventListener("scroll", followPane, true);
 document.addEventListener("scroll", layOutNearEdges, true);
+document.addEventListener("scroll", fitRowsOnScroll, true);
+document.addEventListener("focusin", fitRowsOnFocus);
 document.addEventListener("keydown", layOutAhead);
 document.addEventListener("mousedown", notePress, true);
 addEventListener("focus", onFocus);

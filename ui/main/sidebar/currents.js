@@ -3,11 +3,15 @@
 import { html, lastAt, listTime, model, preview, sortedCurrents, trusted, unread } from "../../lib.js";
 import { piece } from "../../morph.js";
 import { shownCurrent, signedIn } from "../navigation.js";
+import { keptOutHeight, rowsLaidOut } from "./laid-out-rows.js";
 
 export function currentRows() {
   if (!model.currents) return signedIn() && html`<div class="side-note muted">Loading…</div>`;
   const shown = shownCurrent();
-  return sortedCurrents().map((c) => currentRow(c, c === shown));
+  const sorted = sortedCurrents();
+  const rows = sorted.slice(0, rowsLaidOut(sorted.length)).map((c) => currentRow(c, c === shown));
+  const rest = keptOutHeight(sorted.length);
+  return [rows, rest > 0 && html`<div class="rows-kept-out" style="height: ${rest}px"></div>`];
 }
 
 /**

@@ -25,7 +25,7 @@ export function sidebar() {
       <div>${approvals()}</div>
       <div class="side-section">${Brand.currents}</div>
       <div>${invitations()}</div>
-      <div>${currentRows()}</div>
+      <div class="current-rows">${currentRows()}</div>
       ${signedIn() && newRow}
       <div class="side-section">Computers</div>
       <div>${computerRows()}</div>

@@ -1,0 +1,77 @@
+// An account of hundreds of Currents lays out the sidebar's rows near what it shows. The rest come in as the person
+// scrolls, or the window grows, and nothing on screen moves when they come or go.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { startApp } from "./support/app.js";
+import { openCurrent } from "./support/reading.js";
+
+const CURRENTS = 300;
+/** Tall enough for a window that shows more rows than a first drawing lays out. */
+const SCREEN = { width: 1440, height: 3000 };
+
+/** Runs in the page: how many rows the sidebar holds, and whether it could scroll as if it held them all. */
+function rows() {
+  const all = [...document.querySelectorAll(".current-row")];
+  const side = document.querySelector(".side-scroll");
+  const height = all[1].getBoundingClientRect().top - all[0].getBoundingClientRect().top;
+  const listed = all[0].parentElement.getBoundingClientRect().height;
+  return {
+    drawn: all.length,
+    last: all.at(-1).dataset.current,
+    room: Math.round(listed / height),
+    side: side.clientHeight,
+  };
+}
+
+/** Runs in the page: scrolls the sidebar by `step` until it can go no further. Each move of the row under its top. */
+async function scrollSide(step) {
+  const side = document.querySelector(".side-scroll");
+  const moves = [];
+  const canGo = () => (step > 0 ? side.scrollHeight - side.scrollTop - side.clientHeight > 1 : side.scrollTop > 0);
+  for (let steps = 0; canGo() && steps < 200; steps++) {
+    const top = side.getBoundingClientRect().top;
+    const anchor = [...side.querySelectorAll(".current-row")].find((row) => row.getBoundingClientRect().top > top);
+    const [before, from] = [anchor.getBoundingClientRect().top, side.scrollTop];
+    side.scrollTop += step;
+    for (let frame = 0; frame < 2; frame++) await new Promise(requestAnimationFrame);
+    moves.push(Math.round(anchor.getBoundingClientRect().top - before + (side.scrollTop - from)));
+  }
+  return moves;
+}
+
+test("the sidebar of a large account lays out its rows as the person scrolls, with nothing on screen moving", async (t) => {
+  const app = await startApp(t, {
+    account: ["large", "--currents", CURRENTS, "--messages", 20],
+    desktop: { screen: SCREEN },
+  });
+  const { main } = app;
+  await main.waitForSelector(`.current-row[data-current="load-1"]`);
+
+  const first = await main.evaluate(rows);
+  assert.ok(first.drawn < CURRENTS / 2, `${first.drawn} rows drawn`);
+  assert.equal(first.room, CURRENTS, "the list takes the room of every row");
+
+  // The keyboard goes on past the last row laid out.
+  await main.evaluate(() => [...document.querySelectorAll(".current-row")].at(-1).focus());
+  await main.keys("Tab");
+  const next = `load-${first.drawn + 1}`;
+  await main.waitFor((id) => document.activeElement.dataset.current === id, next);
+  await main.evaluate(() => document.activeElement.blur());
+
+  const down = await main.evaluate(scrollSide, 350);
+  assert.deepEqual([...new Set(down)], [0]);
+  assert.equal((await main.evaluate(rows)).last, `load-${CURRENTS}`);
+  await openCurrent(main, `load-${CURRENTS}`);
+  await main.waitForSelector(`.current-row.picked[data-current="load-${CURRENTS}"]`);
+
+  const up = await main.evaluate(scrollSide, -350);
+  assert.deepEqual([...new Set(up)], [0]);
+  const back = await main.evaluate(rows);
+  assert.ok(back.drawn < CURRENTS / 2, `${back.drawn} rows drawn again at the top`);
+  assert.equal(back.room, CURRENTS);
+
+  // A window as tall as the rows drawn fills itself with more.
+  await main.resize(900, SCREEN.height - 100);
+  await main.waitFor((drawn) => document.querySelectorAll(".current-row").length > drawn, back.drawn);
+  assert.deepEqual(app.pageErrors(), []);
+});
