@@ -70,5 +70,5 @@ export default async function (bench) {
       return (await floorApp.main.waitFor("window.shownAt")) - start;
     },
   );
-  bench.report({ name: "a new message, while reading further up", ...figure, limit: 3 });
+  bench.report({ name: "a new message, while reading further up", ...figure, limit: 2.5 });
 }
