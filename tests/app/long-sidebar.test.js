@@ -23,6 +23,20 @@ function rows() {
   };
 }
 
+/** Runs in the page: once the sidebar has scrolled and come to rest, how much of its view has no rows in it. */
+async function blankWhenStill() {
+  const side = document.querySelector(".side-scroll");
+  const frame = () => new Promise(requestAnimationFrame);
+  for (let frames = 0; side.scrollTop === 0 && frames < 60; frames++) await frame();
+  for (let still = 0, last = -1; still < 5; still = side.scrollTop === last ? still + 1 : 0) {
+    last = side.scrollTop;
+    await frame();
+  }
+  const view = side.getBoundingClientRect();
+  const rest = side.querySelector(".rows-kept-out")?.getBoundingClientRect();
+  return rest ? Math.max(0, Math.min(rest.bottom, view.bottom) - Math.max(rest.top, view.top)) : 0;
+}
+
 /** Runs in the page: scrolls the sidebar by `step` until it can go no further. Each move of the row under its top. */
 async function scrollSide(step) {
   const side = document.querySelector(".side-scroll");
@@ -50,6 +64,17 @@ test("the sidebar of a large account lays out its rows as the person scrolls, wi
   const first = await main.evaluate(rows);
   assert.ok(first.drawn < CURRENTS / 2, `${first.drawn} rows drawn`);
   assert.equal(first.room, CURRENTS, "the list takes the room of every row");
+
+  // A press held on a row while the wheel scrolls the sidebar away from it lets the rows come in.
+  const held = await main.pointAt('.current-row[data-current="load-3"]');
+  await app.desktop.run("xdotool", "mousemove", Math.round(held.x), Math.round(held.y), "mousedown", 1);
+  await app.desktop.run("xdotool", "click", "--repeat", 40, "--delay", 5, 5);
+  const blank = await main.evaluate(blankWhenStill);
+  await app.desktop.run("xdotool", "mouseup", 1);
+  assert.equal(blank, 0);
+  await main.evaluate(() => {
+    document.querySelector(".side-scroll").scrollTop = 0;
+  });
 
   // The keyboard goes on past the last row laid out.
   await main.evaluate(() => [...document.querySelectorAll(".current-row")].at(-1).focus());

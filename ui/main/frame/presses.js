@@ -8,13 +8,14 @@ import { root } from "./root.js";
 /** The release never comes when the pointer has left the window. */
 const LONGEST_PRESS = 1500;
 
-/** @type {{resume: () => void, timer: number} | null} */
+/** @type {{resume: () => void, timer: number, what: Element, x: number, y: number} | null} */
 let pressed = null;
 
 export function listenToPresses() {
   addEventListener("mousedown", press, true);
   addEventListener("mouseup", release, true);
   addEventListener("blur", release);
+  addEventListener("scroll", scrolledAway, true);
   root.addEventListener("mousedown", (event) => {
     if (keepsCursor(event)) event.preventDefault();
   });
@@ -25,9 +26,16 @@ export function listenToPresses() {
  * @param {MouseEvent} event
  */
 function press(event) {
-  if (event.button !== 0 || !closestTo(event, "button, a, label, summary, [data-action]")) return;
+  const what = event.button === 0 && closestTo(event, "button, a, label, summary, [data-action]");
+  if (!what) return;
   clearTimeout(pressed?.timer);
-  pressed = { resume: pressed?.resume ?? pauseDrawing(), timer: setTimeout(release, LONGEST_PRESS) };
+  const { clientX: x, clientY: y } = event;
+  pressed = { resume: pressed?.resume ?? pauseDrawing(), timer: setTimeout(release, LONGEST_PRESS), what, x, y };
+}
+
+/** A scroll that takes what was pressed from under the pointer has lost its click already, and the drawing goes on. */
+function scrolledAway() {
+  if (pressed && !pressed.what.contains(document.elementFromPoint(pressed.x, pressed.y))) release();
 }
 
 function release() {
