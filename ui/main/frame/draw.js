@@ -58,9 +58,9 @@ export function drawPage() {
 }
 
 /**
- * However often the model changes, the page follows it no more than once a frame. A change that finds the last
- * drawing shown already is drawn at once, after the task that made it: when no frame is due, the engine shows a
- * change as soon as it can, and waiting for a frame would only hold the drawing back.
+ * The page follows the model within a frame of a change. A change that finds the last drawing shown already is drawn
+ * right after the task that made it: when no frame is due, the engine shows a change as soon as it can, and waiting
+ * for a frame would only hold it back. The changes that come after it, until the next frame, are drawn in that frame.
  */
 export function drawOnChange() {
   let asked = false;
