@@ -87,6 +87,8 @@ export function drivePage(label, ask, desktop) {
     click,
     keys,
     type,
+    /** The rectangles [x, y, width, height] of each repaint since the last call; none the first time. */
+    repaints: () => ask({ window: label, repaints: true }),
     invoke: (name, args = {}) => evaluate((...call) => window.shell.invoke(...call), name, args),
     text: async (selector = "body") => (await waitFor(`[${callOf(find, [selector])}].map(${SHOWN_TEXT})`))[0],
     texts: (selector) => evaluate(`[...document.querySelectorAll(${JSON.stringify(selector)})].map(${SHOWN_TEXT})`),

@@ -4,6 +4,9 @@
 #include <glib-unix.h>
 #include <webkit2/webkit2.h>
 
+#include <map>
+#include <utility>
+
 #include "base/descriptor.h"
 #include "base/json.h"
 #include "base/this_process.h"
@@ -41,6 +44,32 @@ Json state_of(GtkWidget* view) {
             {"y", area.y},       {"width", area.width}, {"height", area.height}};
 }
 
+// For each window asked about, the rectangles of each repaint since it was last asked: what a change costs to show.
+std::map<GtkWidget*, Json>& repaints() {
+    static std::map<GtkWidget*, Json> all;
+    return all;
+}
+
+gboolean note_repaint(GtkWidget* view, cairo_t* cairo, gpointer) {
+    const Owned<cairo_rectangle_list_t, cairo_rectangle_list_destroy> clip(cairo_copy_clip_rectangle_list(cairo));
+    Json rectangles = Json::array();
+    for (int i = 0; clip->status == CAIRO_STATUS_SUCCESS && i < clip->num_rectangles; i++) {
+        const auto& [x, y, width, height] = clip->rectangles[i];
+        rectangles.push_back({x, y, width, height});
+    }
+    if (rectangles.empty())
+        rectangles.push_back({0, 0, gtk_widget_get_allocated_width(view), gtk_widget_get_allocated_height(view)});
+    repaints()[view].push_back(std::move(rectangles));
+    return false;
+}
+
+// The first ask starts the count, so that windows nobody asks about keep nothing.
+Json take_repaints(GtkWidget* view) {
+    auto [kept, first] = repaints().try_emplace(view, Json::array());
+    if (first) g_signal_connect(view, "draw", G_CALLBACK(note_repaint), nullptr);
+    return std::exchange(kept->second, Json::array());
+}
+
 void run_script(WebKitWebView* view, const std::string& script, const Json& id) {
     const auto finished = [view, id](GAsyncResult* result) {
         GError* error = nullptr;
@@ -57,6 +86,7 @@ void serve(const Json& request) {
     WebKitWebView* view = view_of(text_member(request, "window").value());
     if (!view) return answer(id, "error", "no such window");
     if (const auto script = text_member(request, "script")) return run_script(view, *script, id);
+    if (request.contains("repaints")) return answer(id, "value", take_repaints(GTK_WIDGET(view)));
     answer(id, "value", state_of(GTK_WIDGET(view)));
 }
 
