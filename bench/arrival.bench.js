@@ -55,7 +55,7 @@ export default async function (bench) {
   let said = 0;
   const say = (to) => to.tov("demo", "say", CURRENT, "mia@example.com", `Arrival ${++said}`);
   const figure = await inTurns(
-    11,
+    21,
     async () => {
       await main.evaluate(comeToRest);
       await main.evaluate(watchFor, `Arrival ${said + 1}`);
