@@ -2,6 +2,7 @@
 // cut, and names that turn nothing around them.
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { misplacedCuts } from "../ui/support/cuts.js";
 import { startApp } from "./support/app.js";
 import { openCurrent } from "./support/reading.js";
 
@@ -124,6 +125,10 @@ test("a person's text as it is laid out", async (t) => {
       assert.equal(lines.taken, lines.needed, `${selector} ${JSON.stringify(lines)}`);
     }
     if (screenshot) await main.screenshot(`${screenshot}/session.png`);
+  });
+  await t.test("a cut falls where the web view sees a character end", async () => {
+    const judged = `import("/lib.js").then(({ shortened }) => (${misplacedCuts})(shortened))`;
+    assert.deepEqual(await main.evaluate(judged), []);
   });
   assert.deepEqual(app.pageErrors(), []);
 });

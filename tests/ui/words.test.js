@@ -1,5 +1,6 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
+import { misplacedCuts } from "./support/cuts.js";
 import { loadedPage } from "./support/page.js";
 import { current, LEO, ME, MIA, message, NOW, status } from "./support/records.js";
 
@@ -49,6 +50,11 @@ test("names and addresses", async (t) => {
   }
   const marked = lib.nameOf({ name: `Z${"\u0301".repeat(500)}` });
   assert.ok(marked.length > 50 && marked.endsWith("…"), "a letter under endless marks is cut in its marks");
+});
+
+test("a cut falls where the engine sees a character end, in every script", async (t) => {
+  const { lib } = await loadedPage(t);
+  assert.deepEqual(misplacedCuts(lib.shortened), []);
 });
 
 test("a Current's order, people and last word", async (t) => {

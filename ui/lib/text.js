@@ -109,47 +109,73 @@ export function firstWord(text) {
   return text.split(" ", 1)[0];
 }
 
-/** What belongs to the character before it: a mark (an accent, a variation), a joiner, a skin tone, a flag's tag. */
-const EXTENDING = /^(?:[\p{M}\u200c\u{e0020}-\u{e007f}]|\p{Emoji_Modifier}|\u200d)/u;
-const REGIONAL = /^[\u{1f1e6}-\u{1f1ff}]/u;
-/** A cut steps back over no more of these than this: a run of thousands of marks on one letter is no character. */
-const LONGEST_CHARACTER = 20;
+/** @type {Intl.Segmenter | undefined} */
+let characters;
 
 /**
- * The start of a text, never ending in part of a character as a person sees it: not half an emoji, an "e" without its
- * accent, half a flag or a family, or a hand without its skin tone.
+ * How far back a cut looks for the start of a character, in code units. The longest that people write fit easily: a
+ * kiss of two people in two skin tones (15), a region's flag (14), a letter under the 30 marks that Unicode's
+ * stream-safe form allows (31). A run of thousands of marks on one letter is no character, and is cut where asked.
+ */
+const LONGEST_CHARACTER = 64;
+
+/**
+ * The start of a text, never ending in part of a character as a person sees it: not in half an emoji, a syllable, a
+ * conjunct or a flag, nor before an accent or a skin tone. The engine tells where characters end; it is asked only
+ * about the few near the cut, so that a cut costs the same in a text of any length.
  * @param {string} text
  * @param {number} length
  */
 export function cut(text, length) {
-  let end = (text.codePointAt(length - 1) ?? 0) > 0xffff ? length - 1 : length;
-  for (let steps = 0; steps < LONGEST_CHARACTER && end > 0 && end < text.length && joins(text, end); steps++) {
-    end -= isPairEnd(text, end) ? 2 : 1;
-  }
-  return text.slice(0, end);
+  if (length >= text.length) return text;
+  let from = Math.max(0, length - LONGEST_CHARACTER);
+  if (isPairEnd(text, from)) from--;
+  // The engine pairs regional letters into flags from where it starts, so it must not start inside a flag.
+  if (regionalLettersBefore(text, from) % 2 === 1) from -= 2;
+  const start = lastStart(text.slice(from, length + 2), length - from);
+  if (start > 0 || from === 0) return text.slice(0, from + start);
+  return text.slice(0, isPairEnd(text, length) ? length - 1 : length);
 }
 
 /**
- * Whether the code point at `at` is part of the character before it.
+ * Where the character that holds `at` begins. For some that begin exactly there, such as a flag after a flag, the web
+ * view's `containing` answers the one before, so the characters are walked instead.
  * @param {string} text
  * @param {number} at
  */
-function joins(text, at) {
-  const next = text.slice(at, at + 2);
-  if (EXTENDING.test(next) || text[at - 1] === "\u200d") return true;
-  if (!REGIONAL.test(next)) return false;
-  // Two regional letters make a flag, so a cut between them falls after an even number.
-  let before = 0;
-  while (REGIONAL.test(text.slice(at - 2 * (before + 1), at - 2 * before))) before++;
-  return before % 2 === 1;
+function lastStart(text, at) {
+  characters ??= new Intl.Segmenter(undefined, { granularity: "grapheme" });
+  let start = 0;
+  for (const { index } of characters.segment(text)) {
+    if (index > at) break;
+    start = index;
+  }
+  return start;
 }
 
 /**
+ * Whether the code unit at `at` is the second half of a code point.
  * @param {string} text
- * @param {number} end
+ * @param {number} at
  */
-function isPairEnd(text, end) {
-  return end > 1 && (text.codePointAt(end - 2) ?? 0) > 0xffff;
+function isPairEnd(text, at) {
+  return at > 0 && (text.codePointAt(at - 1) ?? 0) > 0xffff;
+}
+
+/**
+ * How many regional letters run up to `at`. Only a text of flags has more than a few.
+ * @param {string} text
+ * @param {number} at
+ */
+function regionalLettersBefore(text, at) {
+  let count = 0;
+  for (let before = at - 2; before >= 0 && isRegional(text.codePointAt(before) ?? 0); before -= 2) count++;
+  return count;
+}
+
+/** @param {number} codePoint */
+function isRegional(codePoint) {
+  return codePoint >= 0x1f1e6 && codePoint <= 0x1f1ff;
 }
 
 /**
