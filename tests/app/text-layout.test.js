@@ -126,6 +126,16 @@ test("a person's text as it is laid out", async (t) => {
     }
     if (screenshot) await main.screenshot(`${screenshot}/session.png`);
   });
+  await t.test("and one in the tool's words on a dialog's error line", async () => {
+    await app.tov("demo", "fault", "fail", "Plan \u202eevil", "--on", "new");
+    await main.keys("super+n");
+    await main.fill(".dialog [name=name]", "Plan");
+    await main.click(".dialog .radio", { text: "No session yet" });
+    await main.click(".dialog [data-ok]");
+    await main.waitForText("evil", ".dialog .error");
+    if (screenshot) await main.screenshot(`${screenshot}/dialog.png`);
+    assert.deepEqual(await main.evaluate(readingOrder, ".dialog .error"), { text: "Plan evil", inOrder: true });
+  });
   await t.test("a cut falls where the web view sees a character end", async () => {
     const judged = `import("/lib.js").then(({ shortened }) => (${misplacedCuts})(shortened))`;
     assert.deepEqual(await main.evaluate(judged), []);
@@ -148,4 +158,17 @@ function linesOf(selector, hash) {
   probe.remove();
   const width = text.clientWidth - Number.parseFloat(getComputedStyle(text).paddingLeft) * 2;
   return { taken: tops.size, needed: Math.ceil(whole / width), whole, width };
+}
+
+/** Runs in the page: an element's text, and whether its letters lie from left to right in the order they are written. */
+function readingOrder(selector) {
+  const [text] = document.querySelector(selector).childNodes;
+  const left = (at) => {
+    const range = document.createRange();
+    range.setStart(text, at);
+    range.setEnd(text, at + 1);
+    return range.getBoundingClientRect().left;
+  };
+  const letters = [...text.data].flatMap((letter, at) => (letter === " " ? [] : [at]));
+  return { text: text.data, inOrder: letters.every((at, n) => n === 0 || left(letters[n - 1]) < left(at)) };
 }

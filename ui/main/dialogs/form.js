@@ -38,7 +38,8 @@ export function formDialog({ name, title, body, action, danger = false, submit }
 
     /** @param {string | null | undefined} problem */
     say(problem) {
-      find("[role=alert]").textContent = sentence(problem ?? "");
+      // The tool's words, drawn as every value of the page is: cut, and turning nothing around them.
+      find("[role=alert]").innerHTML = String(html`${sentence(problem ?? "")}`);
     },
 
     /** By the time the tool answers another dialog may be open, and that one has to stay. */
