@@ -75,6 +75,8 @@ test("the sidebar of a large account lays out its rows as the person scrolls, wi
   await main.evaluate(() => {
     document.querySelector(".side-scroll").scrollTop = 0;
   });
+  // The rows scrolled past go once the scroll is heard, in the next frame.
+  await main.waitFor((drawn) => document.querySelectorAll(".current-row").length === drawn, first.drawn);
 
   // The keyboard goes on past the last row laid out.
   await main.evaluate(() => [...document.querySelectorAll(".current-row")].at(-1).focus());
