@@ -1,5 +1,6 @@
 // An account of hundreds of Currents lays out the sidebar's rows near what it shows. The rest come in as the person
-// scrolls, or the window grows, and nothing on screen moves when they come or go.
+// scrolls, or the window grows, and nothing on screen moves when they come or go. A Current shown from anywhere has
+// its row in view.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startApp } from "./support/app.js";
@@ -100,5 +101,62 @@ test("the sidebar of a large account lays out its rows as the person scrolls, wi
   // A window as tall as the rows drawn fills itself with more.
   await main.resize(900, SCREEN.height - 100);
   await main.waitFor((drawn) => document.querySelectorAll(".current-row").length > drawn, back.drawn);
+  assert.deepEqual(app.pageErrors(), []);
+});
+
+/** Runs in the page: the picked row, whether the sidebar's view holds the whole of it, and how far the view is down. */
+function picked() {
+  const side = document.querySelector(".side-scroll");
+  const row = side.querySelector(".current-row.picked");
+  const view = side.getBoundingClientRect();
+  const box = row?.getBoundingClientRect();
+  return {
+    id: row?.dataset.current ?? null,
+    inView: Boolean(box && box.top >= view.top && box.bottom <= view.bottom),
+    scrollTop: side.scrollTop,
+  };
+}
+
+test("whatever changes the Current brings its row into view, and leaves the sidebar alone when it is there", async (t) => {
+  const app = await startApp(t, { account: ["large", "--currents", 120, "--messages", 5] });
+  const { main } = app;
+  /** Waits for the Current to be on screen, and answers where its row is. */
+  const shown = async (id) => {
+    await main.waitForSelector(`[data-field="send:${id}"]`);
+    return main.evaluate(picked);
+  };
+  await main.waitForSelector('.current-row.picked[data-current="load-1"]');
+
+  await t.test("each way of moving brings the row in, laid out if it was left out", async () => {
+    const switchTo = async (name) => {
+      await main.keys("super+k");
+      await main.type(name);
+      await main.waitForText(name, ".quick-row");
+      await main.keys("Return");
+    };
+    const notification = async (current) => {
+      await main.invoke("notify", { title: "Mia", body: "Over here", open: { current } });
+      await app.desktop.clickNotification();
+    };
+    for (const [how, id, move] of [
+      ["Control-Shift-Tab from the first", "load-120", () => main.keys("ctrl+shift+Tab")],
+      ["Control-Tab from the last", "load-1", () => main.keys("ctrl+Tab")],
+      ["fifteen Control-Tabs", "load-16", () => main.keys(...Array(15).fill("ctrl+Tab"))],
+      ["the switcher", "load-90", () => switchTo("Project 90")],
+      ["a notification's click", "load-40", () => notification("load-40")],
+    ]) {
+      await move();
+      const { scrollTop, ...row } = await shown(id);
+      assert.deepEqual(row, { id, inView: true }, how);
+    }
+  });
+
+  await t.test("a Current whose row is in view is shown with the sidebar where it was", async () => {
+    const before = await main.evaluate(picked);
+    await main.keys("ctrl+Tab");
+    assert.deepEqual(await shown("load-41"), { ...before, id: "load-41" });
+    await main.click('.current-row[data-current="load-43"]');
+    assert.deepEqual(await shown("load-43"), { ...before, id: "load-43" });
+  });
   assert.deepEqual(app.pageErrors(), []);
 });

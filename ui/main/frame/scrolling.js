@@ -7,6 +7,7 @@ import { atBottom, contentScroller, find, fromBottom, scrollToBottom } from "../
 import { cardInSight, holdCard } from "../feed/hold.js";
 import { notePane, placePane } from "../feed/pane.js";
 import { shownCurrent } from "../navigation.js";
+import { bringShownIn } from "../sidebar/laid-out-rows.js";
 import { page } from "../state.js";
 
 /** Someone who reads this near the end follows new messages. */
@@ -49,6 +50,7 @@ export function restoreScroll({ sideTop, contentTop, following, hold, pane }, { 
   if (!side || !content) return;
   const c = shownCurrent();
   scrollBack(side, sideTop);
+  bringShownIn();
 
   beforeScroll?.();
   if (c && following) scrollToBottom(content);

@@ -9,8 +9,8 @@ export function currentRows() {
   if (!model.currents) return signedIn() && html`<div class="side-note muted">Loading…</div>`;
   const shown = shownCurrent();
   const sorted = sortedCurrents();
-  const rows = sorted.slice(0, rowsLaidOut(sorted.length)).map((c) => currentRow(c, c === shown));
-  const rest = keptOutHeight(sorted.length);
+  const rows = sorted.slice(0, rowsLaidOut(sorted, shown)).map((c) => currentRow(c, c === shown));
+  const rest = keptOutHeight(sorted.length - rows.length);
   return [rows, rest > 0 && html`<div class="rows-kept-out" style="height: ${rest}px"></div>`];
 }
 

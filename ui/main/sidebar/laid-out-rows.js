@@ -1,10 +1,13 @@
 // A large account has hundreds of Currents, and a row for each of them was built, parsed and laid out at every
 // drawing, for every message that arrived. The sidebar lays out its rows from the top to a screen below what it shows,
 // and one block of the same height stands for the rest. Rows above the view always stay, so nothing on screen moves
-// when rows come in or go.
+// when rows come in or go. A Current that is newly shown has its row laid out wherever it is, and brought into view.
+
+/** @import { Current } from "../../lib/records.js" */
 
 import { model } from "../../lib.js";
 import { find, findAll } from "../elements.js";
+import { shownCurrent } from "../navigation.js";
 import { render } from "../render.js";
 
 /** Rows come and go in steps of this many, so that a scroll draws again only as it passes one. */
@@ -13,21 +16,44 @@ const STEP = 50;
 /** A row's height with its gap, until one is measured. */
 let rowHeight = 46;
 let laidOut = STEP;
+/** The Current whose row was last brought into view. */
+let broughtIn = /** @type {string | null} */ (null);
 
 /**
  * How many of the Currents, from the top, have a row.
- * @param {number} count
+ * @param {Current[]} sorted
+ * @param {Current | null} shown
  */
-export function rowsLaidOut(count) {
-  return Math.min(count, laidOut);
+export function rowsLaidOut(sorted, shown) {
+  const toShown = shown && shown.id !== broughtIn ? sorted.indexOf(shown) + 1 : 0;
+  return Math.min(sorted.length, Math.max(laidOut, toShown));
 }
 
 /**
- * The height of what the rows left out would take.
- * @param {number} count
+ * The height that the rows left out would take.
+ * @param {number} rows
  */
-export function keptOutHeight(count) {
-  return Math.round((count - rowsLaidOut(count)) * rowHeight);
+export function keptOutHeight(rows) {
+  return Math.round(rows * rowHeight);
+}
+
+/**
+ * Brings the row of a Current that is newly shown into the sidebar's view by the least scroll, and leaves the sidebar
+ * where it is when the row is in view already. Runs after a drawing has put the sidebar back where it was.
+ */
+export function bringShownIn() {
+  const id = shownCurrent()?.id ?? null;
+  if (id === broughtIn) return;
+  broughtIn = id;
+  const scroller = find(".side-scroll");
+  const row = scroller && find(".current-row.picked", scroller);
+  if (!scroller || !row) return;
+  // The rows down to it stay until the scroll has told how many its view needs.
+  laidOut = Math.max(laidOut, findAll(".current-row", scroller).length);
+  const view = scroller.getBoundingClientRect();
+  const box = row.getBoundingClientRect();
+  if (box.top < view.top) scroller.scrollTop -= Math.ceil(view.top - box.top);
+  else if (box.bottom > view.bottom) scroller.scrollTop += Math.ceil(box.bottom - view.bottom);
 }
 
 /** Lays out rows enough to reach a screen below the sidebar's view, and the one with the focus. */
@@ -62,7 +88,7 @@ export function fitRowsOnFocus({ target }) {
 /** @param {number} rows */
 function setLaidOut(rows) {
   const count = model.currents?.length ?? 0;
-  const before = rowsLaidOut(count);
+  const before = Math.min(count, laidOut);
   laidOut = Math.max(STEP, rows);
-  if (rowsLaidOut(count) !== before) render();
+  if (Math.min(count, laidOut) !== before) render();
 }
