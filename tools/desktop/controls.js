@@ -1,15 +1,16 @@
 import { mkdirSync } from "node:fs";
 import { dirname } from "node:path";
-import { BAR_HEIGHT } from "./start.js";
 import { waitUntil } from "./wait.js";
 
 const BUTTONS = { left: 1, middle: 2, right: 3 };
 const ENTITIES = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'", "#39": "'" };
 
+const within = ({ x, y }, area) => x >= area.x && x < area.x + area.width && y >= area.y && y < area.y + area.height;
+
 export const centreOf = ({ x, y, width, height }) => ({ x: x + width / 2, y: y + height / 2 });
 
 /** What a person at a private desktop can see and do. */
-export function controlsFor({ run, start, notificationService }) {
+export function controlsFor({ run, start, notificationService, bar }) {
   const pointerTo = ({ x, y }) => ["mousemove", Math.round(x), Math.round(y)];
 
   function capture(area, ...output) {
@@ -47,7 +48,9 @@ export function controlsFor({ run, start, notificationService }) {
     /** `{ id, title, x, y, width, height }` while the window is on the screen. */
     window: async (label) => (await windows()).find((window) => window.label === label),
     trayIcon: () =>
-      waitUntil(async () => (await windows()).find(({ label, y, width }) => !label && y < BAR_HEIGHT && width > 1)),
+      waitUntil(async () =>
+        (await windows()).find((window) => !window.label && window.width > 1 && within(centreOf(window), bar)),
+      ),
 
     moveTo: (point) => run("xdotool", ...pointerTo(point)),
     clickAt: (point, { button = "left", count = 1 } = {}) =>

@@ -15,14 +15,38 @@ async function firstLine(child) {
   return text.trim();
 }
 
+/** The strip that a tray bar along `edge` takes of the screen. */
+function barAlong(edge, screen) {
+  const across = edge === "left" || edge === "right";
+  return {
+    x: edge === "right" ? screen.width - BAR_HEIGHT : 0,
+    y: edge === "bottom" ? screen.height - BAR_HEIGHT : 0,
+    width: across ? BAR_HEIGHT : screen.width,
+    height: across ? screen.height : BAR_HEIGHT,
+  };
+}
+
+/** What the root window lists as the work area once the bar along `edge` has reserved its strip. */
+function workAreaBeside(edge, screen) {
+  const bar = barAlong(edge, screen);
+  const across = edge === "left" || edge === "right";
+  return [
+    edge === "left" ? bar.width : 0,
+    edge === "top" ? bar.height : 0,
+    screen.width - (across ? bar.width : 0),
+    screen.height - (across ? 0 : bar.height),
+  ].join(", ");
+}
+
 /**
  * Starts a private desktop in the scratch: a screen, a session bus, a window manager, a compositor and, unless they
- * are turned off, a tray and a notification service. Its `env` sends a program there. A tray that does not `reserve`
- * its bar leaves the whole screen to the work area, as a bar that hides itself does.
+ * are turned off, a tray and a notification service. Its `env` sends a program there. The tray's bar lies along
+ * `edge`; one that does not `reserve` its bar leaves the whole screen to the work area, as a bar that hides itself
+ * does.
  */
 export async function startDesktop(
   scratch,
-  { tray = true, reserve = true, notifications = true, screen = SCREEN } = {},
+  { tray = true, edge = "top", reserve = true, notifications = true, screen = SCREEN } = {},
 ) {
   const base = { PATH: process.env.PATH, HOME: scratch.root, LANG: "C.UTF-8" };
   const screenOptions = ["-screen", "0", `${screen.width}x${screen.height}x24`, "-dpi", "96"];
@@ -47,7 +71,7 @@ export async function startDesktop(
     await firstLine(start("openbox", "--sm-disable", "--config-file", beside("openbox.xml"), "--startup", "echo up"));
     start("xcompmgr", "-n");
     if (!tray) return;
-    const place = ["--edge", "top", "--height", `${BAR_HEIGHT}`, "--align", "right", "--padding", "260"];
+    const place = ["--edge", edge, "--height", `${BAR_HEIGHT}`, "--align", "right", "--padding", "260"];
     start(
       "trayer",
       ...place,
@@ -61,7 +85,8 @@ export async function startDesktop(
       `${reserve}`,
     );
     if (reserve) {
-      await waitUntil(async () => (await run("xprop", "-root", "_NET_WORKAREA")).includes(`0, ${BAR_HEIGHT},`));
+      const reserved = `= ${workAreaBeside(edge, screen)}`;
+      await waitUntil(async () => (await run("xprop", "-root", "_NET_WORKAREA")).includes(reserved));
     } else {
       await waitUntil(() => run("xdotool", "search", "--onlyvisible", "--class", "trayer"));
     }
@@ -79,5 +104,5 @@ export async function startDesktop(
     startWindowManager(),
     notifications && startNotificationService(),
   ]);
-  return { env, start, run, notificationService };
+  return { env, start, run, notificationService, bar: barAlong(edge, screen) };
 }
