@@ -1,8 +1,8 @@
 #include "shell/window_operations.h"
 
-#include <algorithm>
-#include <cmath>
 #include <future>
+
+#include "shell/placement.h"
 
 namespace tolvan::shell {
 namespace {
@@ -11,24 +11,6 @@ void with_window(App& app, std::string_view label, std::function<void(Window&)> 
     app.run_on_main_thread([&app, name = std::string(label), operation = std::move(operation)] {
         if (auto* const window = app.window(name)) operation(*window);
     });
-}
-
-// A window longer than the room keeps its start in view.
-double kept_inside(double start, double length, double room_start, double room_length) {
-    return std::max(room_start, std::min(start, room_start + room_length - length));
-}
-
-Point place_under(const Rect& icon, Size window, const Screen& screen) {
-    // Whole physical pixels keep the panel's text sharp.
-    const auto pixels = [&](double points) { return std::lround(points * screen.scale); };
-    const long left = pixels(icon.origin.x) + pixels(icon.size.width) / 2 - pixels(window.width) / 2;
-    const auto& room = screen.work_area;
-    // Never over the icon, also on a bar that leaves the work area whole: under it, or above one at the screen's foot.
-    const double below = icon.origin.y + icon.size.height;
-    const bool fits_below = below + window.height <= room.origin.y + room.size.height;
-    const double top = fits_below ? below : icon.origin.y - window.height;
-    return {kept_inside(static_cast<double>(left) / screen.scale, window.width, room.origin.x, room.size.width),
-            kept_inside(top, window.height, room.origin.y, room.size.height)};
 }
 
 }  // namespace
@@ -79,7 +61,7 @@ void window_move_to_tray(App& app, std::string_view label) {
         if (!app.tray_rectangle) return;
         const auto& [origin, size] = *app.tray_rectangle;
         const auto screen = app.host().screen_at({origin.x + size.width / 2, origin.y + size.height / 2});
-        window.host->move_to(place_under(*app.tray_rectangle, window.host->size(), screen));
+        window.host->move_to(place_by_icon(*app.tray_rectangle, window.host->size(), screen));
     });
 }
 

@@ -19,7 +19,7 @@ void webview_reload(App& app, std::string_view label);
 // Waits for the main thread's answer.
 bool window_is_visible(App& app, std::string_view label);
 
-// Centres the window under the tray icon, inside the screen's work area. Does nothing before the icon has been seen.
+// Places the window by the tray icon, as `place_by_icon` says. Does nothing before the icon has been seen.
 void window_move_to_tray(App& app, std::string_view label);
 
 }  // namespace tolvan::shell

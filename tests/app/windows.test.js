@@ -122,6 +122,24 @@ test("on a tray bar that leaves the screen to the work area, the panel opens und
   assert.ok(placed.y + card >= BAR_HEIGHT, `the card's top at ${placed.y + card}`);
 });
 
+// Too short for the panel both below the icon and above it.
+for (const edge of ["left", "right"]) {
+  test(`on a short screen, the panel opens beside an icon on the ${edge}, and a second click closes it`, async (t) => {
+    const screen = { width: 1280, height: 560 };
+    const app = await startApp(t, { files: PLAIN_PAGES, desktop: { edge, reserve: false, screen } });
+    const { panel, desktop } = app;
+    await panel.invoke("panel_height", { height: 470 });
+    await app.openPanel();
+    const icon = await desktop.trayIcon();
+    const towardTheMiddle = edge === "left" ? icon.x + icon.width : icon.x - 420;
+    await waitUntil(async () => (await desktop.window("panel"))?.x === towardTheMiddle, {
+      what: `the panel at x = ${towardTheMiddle}, beside the icon at ${JSON.stringify(icon)}`,
+    });
+    await desktop.clickTray();
+    await panel.waitUntilHidden();
+  });
+}
+
 test("until its page draws, the main window shows the page's own background", async (t) => {
   // A page that keeps the engine busy never draws, so the window stays as it is at the start.
   const busy = "<!doctype html><script>for (const end = Date.now() + 60000; Date.now() < end; );</script>";
