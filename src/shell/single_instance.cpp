@@ -19,6 +19,15 @@
 #include "base/json.h"
 #include "base/thread.h"
 
+// One instance runs for each person. It holds an exclusive lock on the file "lock" and listens on the socket
+// "socket", both in a folder of that person's own. A launch asks at the socket first: whoever answers is the instance,
+// and is handed the launch's arguments. When nobody answers, the lock decides who becomes the instance. The lock is
+// the truth, because it ends with its process however that process ends; the socket is only the way to reach its
+// holder, and its file stays behind after a crash.
+//
+// While the instance starts a copy of itself to take its place, it stands aside: it hides its socket under another
+// name and frees its lock, so that the copy takes over as it would after a crash. Should the copy not start, the
+// instance takes the lock and the name back, unless another instance has taken them meanwhile.
 namespace tolvan::shell {
 namespace {
 
@@ -28,6 +37,7 @@ constexpr auto RETRY_PAUSE = 10ms;
 constexpr int MOST_TRIES = 500;
 
 // Whoever could reach the socket could raise the window, or pose as the running instance and keep Tolvan from starting.
+// So the folder must be a folder (`lstat`: not a link that somebody planted), ours, and closed to everybody else.
 bool make_private_directory(const Path& path) {
     ::mkdir(path.c_str(), 0700);
     struct stat found{};
@@ -35,6 +45,7 @@ bool make_private_directory(const Path& path) {
            (found.st_mode & 0077) == 0;
 }
 
+// In the first of the temporary folders whose private folder can be made, and where the path fits a socket's address.
 Result<Path> socket_path(const std::string& identifier) {
     for (const auto& base : {env_bytes("TMPDIR"), env_bytes("XDG_RUNTIME_DIR"), std::optional<std::string>("/tmp")}) {
         if (!base || !base->starts_with('/')) continue;
@@ -45,7 +56,8 @@ Result<Path> socket_path(const std::string& identifier) {
     return std::unexpected("there is no private folder for the single-instance socket");
 }
 
-// `attach` is `bind` or `connect`.
+// `attach` is `bind` or `connect`. Kept from child processes: a child that outlived us and still held the listening
+// socket would take in launches that nobody answers.
 Result<Descriptor> socket_at(const Path& path, int (*attach)(int, const sockaddr*, socklen_t)) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -58,34 +70,40 @@ Result<Descriptor> socket_at(const Path& path, int (*attach)(int, const sockaddr
     return socket;
 }
 
-// A socket that nobody could reach while a copy of ours was being started.
-Path held_back(const Path& socket) { return socket.native() + "-held"; }
+// Where an instance that stands aside hides its socket. A file's name is all that a connection goes by, so under
+// this one the socket keeps listening and nobody reaches it.
+Path hidden_name(const Path& socket) { return socket.native() + "-held"; }
 
-// The lock of each claim that this process holds, by the claim's socket. The application claims once; where a process
-// claims one socket again, the first claim that still lives is the one that stands aside.
-struct HeldLocks {
+// The lock of each claim that this process holds, by the claim's socket, so that `LaunchesHeldBack`, which knows only
+// the identifier, can free the right one. A lock belongs to an open file, not to the process, so a second claim in the
+// same process contends with the first as another process would. The application claims once; where a test plays the
+// copy in the same process and claims one socket again, the first claim that still lives is the one that stands aside.
+struct ClaimedLocks {
     std::mutex guard;
     std::map<Path, int> by_socket;
 };
 // Never destroyed, as a claim may outlive everything else.
-auto& held_locks = *new HeldLocks;
+auto& claimed_locks = *new ClaimedLocks;
 
-int held_lock_of(const Path& socket) {
-    const std::lock_guard guard(held_locks.guard);
-    const auto found = held_locks.by_socket.find(socket);
-    return found == held_locks.by_socket.end() ? -1 : found->second;
+int claimed_lock_of(const Path& socket) {
+    const std::lock_guard guard(claimed_locks.guard);
+    const auto found = claimed_locks.by_socket.find(socket);
+    return found == claimed_locks.by_socket.end() ? -1 : found->second;
 }
 
-// The name that an instance standing aside keeps its socket under is left alone: should this claim end while that
-// instance waits to hear whether its copy started, it takes the claim back and answers under it again.
+// Only the holder of the lock comes here, just after nobody answered at the socket. A file under the socket's name is
+// then one left by an instance that has ended, and goes so that the name can be bound again.
+//
+// The hidden name of an instance that stands aside is left alone: should the copy that claims here end while that
+// instance still waits to hear whether it started, the instance takes the claim back and answers under its own name.
 Result<InstanceClaim> take_over(const Path& path, Descriptor lock) {
     remove_path(path);
     auto socket = socket_at(path, ::bind);
     if (!socket) return std::unexpected(socket.error());
     if (::listen(socket->number(), SOMAXCONN) != 0) return std::unexpected(system_error_text(errno));
     {
-        const std::lock_guard guard(held_locks.guard);
-        held_locks.by_socket.try_emplace(path, lock.number());
+        const std::lock_guard guard(claimed_locks.guard);
+        claimed_locks.by_socket.try_emplace(path, lock.number());
     }
     return InstanceClaim(std::move(lock), std::move(*socket));
 }
@@ -94,15 +112,16 @@ Result<InstanceClaim> take_over(const Path& path, Descriptor lock) {
 
 InstanceClaim::~InstanceClaim() {
     if (!lock) return;
-    const std::lock_guard guard(held_locks.guard);
-    std::erase_if(held_locks.by_socket, [&](const auto& held) { return held.second == lock.number(); });
+    const std::lock_guard guard(claimed_locks.guard);
+    std::erase_if(claimed_locks.by_socket, [&](const auto& claimed) { return claimed.second == lock.number(); });
 }
 
 namespace {
 
 bool answers(const Path& path) { return socket_at(path, ::connect).has_value(); }
 
-// One JSON list: the working directory, then the arguments.
+// One JSON list: the working directory, then the arguments. An instance that listens but does not accept yet, as while
+// it starts, takes the connection all the same and reads it later.
 bool hand_over(const Path& path, Arguments words) {
     std::error_code ignored;
     words.insert(words.begin(), std::filesystem::current_path(ignored));
@@ -120,17 +139,41 @@ void take_launch(const Descriptor& connection, const SecondLaunchHandler& handle
     if (!words.empty()) handler({words.begin() + 1, words.end()}, words.front());
 }
 
+// A socket's own name comes back only to an instance that holds the lock again; the hidden name goes in any case.
+void give_name_back(const Path& socket, bool still_ours) {
+    const auto hidden = hidden_name(socket);
+    if (still_ours) {
+        // A link adds a name only where no file has it yet, so it never takes the name from another socket.
+        if (::link(hidden.c_str(), socket.c_str()) == 0) {
+            ::unlink(hidden.c_str());
+            return;
+        }
+        // The name is taken. A socket that nobody answers was left by a copy that took over and then ended, before
+        // the system gave up on starting it; left there, it would keep every later launch waiting for us in vain, so
+        // ours replaces it, in one step. One that answers belongs to an instance that a sweep of the temporary folder
+        // let in beside us, and keeps its name. While we hold the lock, no other launch takes over between the question
+        // and the rename.
+        if (!answers(socket) && ::rename(hidden.c_str(), socket.c_str()) == 0) return;
+    }
+    ::unlink(hidden.c_str());
+}
+
 }  // namespace
 
 Result<std::optional<InstanceClaim>> claim_instance(const std::string& identifier, const Arguments& arguments) {
     const auto path = socket_path(identifier);
     if (!path) return std::unexpected(path.error());
+    // Kept from child processes, which would otherwise hold the lock on after we end.
     Descriptor lock(::open((path->parent_path() / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
     if (!lock) return std::unexpected(system_error_text(errno));
 
-    // The holder of the lock may not be listening yet, or may be on its way out.
+    // Nobody answers, yet the lock is held: its holder has taken it and does not listen yet, or it is on its way out
+    // and its lock has not ended with it yet. Either passes soon. Of launches that find the lock free at once, one
+    // takes it; the others find it answering in a later round.
     for (int tries = 0; tries < MOST_TRIES; ++tries) {
-        // The socket first: a lock file that is some days old may have been swept out of the temporary folder.
+        // The socket first: a lock file that is some days old may have been swept out of the temporary folder. A
+        // launch that went by the lock would then lock a new file of that name at once, beside the running instance
+        // that holds the old one.
         if (hand_over(*path, arguments)) return std::nullopt;
         if (::flock(lock.number(), LOCK_EX | LOCK_NB) == 0) return take_over(*path, std::move(lock));
         the_clock().sleep_for(RETRY_PAUSE);
@@ -150,31 +193,30 @@ void listen_for_launches(InstanceClaim claim, SecondLaunchHandler handler) {
     });
 }
 
-// The socket keeps listening under its other name; only a connection by its own name fails.
+// A rename, not a new socket: the socket that the listener's thread accepts on keeps listening, with the connections
+// that wait on it, and taking it back needs only its name. The copy, finding nobody at that name, goes on to the lock.
+// The lock is freed, not closed, so that it can be taken back; held, it would keep the copy waiting while the system
+// may wait for the copy, until the copy gave up.
 LaunchesHeldBack::LaunchesHeldBack(const std::string& identifier) {
     const auto path = socket_path(identifier);
     if (!path) return;
-    if (::rename(path->c_str(), held_back(*path).c_str()) == 0) socket_ = *path;
-    lock_ = held_lock_of(*path);
-    stood_aside_ = lock_ != -1 && ::flock(lock_, LOCK_UN) == 0;
+    if (::rename(path->c_str(), hidden_name(*path).c_str()) == 0) name_to_give_back_ = *path;
+    lock_ = claimed_lock_of(*path);
+    lock_freed_ = lock_ != -1 && ::flock(lock_, LOCK_UN) == 0;
 }
 
+// Without waiting: a lock that somebody else holds now is the copy's, started after all, or a later launch's. Where no
+// lock was freed, nothing changed hands, and this process goes on as it was.
 bool LaunchesHeldBack::take_back() {
-    const bool ours = !stood_aside_ || ::flock(lock_, LOCK_EX | LOCK_NB) == 0;
-    stood_aside_ = false;
-    if (socket_) {
-        const auto held = held_back(*socket_);
-        // Over a socket that nobody answers, left by a copy that took over and ended; but not over one that answers,
-        // as after a sweep of the temporary folder let another instance in.
-        const bool over_dead_one = ours && ::link(held.c_str(), socket_->c_str()) != 0 && !answers(*socket_);
-        if (!over_dead_one || ::rename(held.c_str(), socket_->c_str()) != 0) ::unlink(held.c_str());
-    }
-    socket_.reset();
-    return ours;
+    const bool still_ours = !lock_freed_ || ::flock(lock_, LOCK_EX | LOCK_NB) == 0;
+    lock_freed_ = false;
+    if (name_to_give_back_) give_name_back(*name_to_give_back_, still_ours);
+    name_to_give_back_.reset();
+    return still_ours;
 }
 
 LaunchesHeldBack::~LaunchesHeldBack() {
-    if (socket_ || stood_aside_) std::ignore = take_back();
+    if (name_to_give_back_ || lock_freed_) std::ignore = take_back();
 }
 
 }  // namespace tolvan::shell

@@ -18,7 +18,8 @@ struct InstanceClaim {
         : lock(std::move(held_lock)), socket(std::move(listening)) {}
     InstanceClaim(InstanceClaim&&) noexcept = default;
     InstanceClaim& operator=(InstanceClaim&&) = delete;
-    // Its lock is then no longer one that a `LaunchesHeldBack` may free.
+    // Its lock is then no longer one that a `LaunchesHeldBack` may free: the descriptor's number may soon name another
+    // file.
     ~InstanceClaim();
 
     Descriptor lock;
@@ -43,10 +44,11 @@ class LaunchesHeldBack {
     LaunchesHeldBack& operator=(const LaunchesHeldBack&) = delete;
     ~LaunchesHeldBack();
 
-    // The copy has started, and this process is about to end.
+    // The copy has started, and this process is about to end. The hidden name stays behind, unanswered, until the next
+    // instance that stands aside hides its socket under it.
     void for_good() {
-        socket_.reset();
-        stood_aside_ = false;
+        name_to_give_back_.reset();
+        lock_freed_ = false;
     }
 
     // The copy did not start. False when another instance took the claim meanwhile (the copy, started after all, or a
@@ -54,10 +56,11 @@ class LaunchesHeldBack {
     bool take_back();
 
   private:
-    std::optional<Path> socket_;
+    // The socket's own name, while the socket is hidden under another.
+    std::optional<Path> name_to_give_back_;
     // Of the claim that stands aside; -1 when this process holds none for the identifier.
     int lock_ = -1;
-    bool stood_aside_ = false;
+    bool lock_freed_ = false;
 };
 
 }  // namespace tolvan::shell
