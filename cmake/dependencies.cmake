@@ -12,5 +12,7 @@ if(TOLVAN_FOR_MAC)
     endblock()
 else()
     pkg_check_modules(BROTLI_DECODER REQUIRED IMPORTED_TARGET libbrotlidec)
+    # The copy that the web view loads, so the process holds one ICU.
+    pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc)
     find_package(GTest REQUIRED)
 endif()

@@ -5,7 +5,7 @@ is_mac() { [ "$(uname -s)" = Darwin ]; }
 packages_for() {
     case $1 in
         build) echo g++ gobjc++ cmake ninja-build pkg-config ccache nodejs libgtk-3-dev libwebkit2gtk-4.1-dev \
-            libfontconfig-dev nlohmann-json3-dev libbrotli-dev libgtest-dev libgmock-dev ;;
+            libfontconfig-dev libicu-dev nlohmann-json3-dev libbrotli-dev libgtest-dev libgmock-dev ;;
         desktop) echo xvfb xauth x11-utils dbus openbox xcompmgr trayer dunst xdotool wmctrl xclip imagemagick \
             xdg-utils zenity curl librsvg2-common adwaita-icon-theme fonts-dejavu-core fonts-noto-color-emoji ;;
         test) echo zbar-tools zsh ;;

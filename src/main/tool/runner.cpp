@@ -1,11 +1,11 @@
 #include "main/tool/runner.h"
 
-#include "base/graphemes.h"
 #include "base/process.h"
 #include "base/text.h"
 #include "main/tool/installer.h"
 #include "main/tool/locator.h"
 #include "platform/agent_environment.h"
+#include "platform/graphemes.h"
 
 namespace tolvan {
 namespace {

@@ -46,6 +46,7 @@ TEST_F(Runner, AnswersTheOutputOrTheToolsLastWord) {
         {R"(printf 'A\n%02000d\n' 0 >&2; exit 1)", std::unexpected(std::string(1000, '0'))},
         {R"(printf '%0999d\360\237\230\200\n' 0 >&2; exit 1)", std::unexpected(std::string(999, '0'))},
         {R"(printf '%0998de\314\201\n' 0 >&2; exit 1)", std::unexpected(std::string(998, '0'))},
+        {R"(printf '%0998d\330\200123\n' 0 >&2; exit 1)", std::unexpected(std::string(998, '0'))},
         {R"(echo dying >&2; kill -9 $$)", failure("dying")},
     };
     for (const auto& [body, answer] : cases) {

@@ -13,6 +13,8 @@ struct Frameworks {
     bool willing = true;
     std::vector<std::string> trashed_urls;
     long login_item_status = 0;
+    // Of each string asked where a character begins, in UTF-16 units.
+    std::vector<size_t> measured_lengths;
 };
 
 inline Frameworks frameworks;
@@ -24,6 +26,11 @@ struct Pair {
 
 struct Box {
     Pair origin, size;
+};
+
+// NSRange.
+struct Range {
+    unsigned long location, length;
 };
 
 }  // namespace tolvan::test

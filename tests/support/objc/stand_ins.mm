@@ -1,5 +1,9 @@
 #include "support/objc/stand_ins.h"
 
+#include <unicode/localpointer.h>
+#include <unicode/ubrk.h>
+#include <unicode/ustring.h>
+
 #include <cstdlib>
 
 #include "base/text.h"
@@ -7,6 +11,7 @@
 using tolvan::test::Box;
 using tolvan::test::frameworks;
 using tolvan::test::Pair;
+using tolvan::test::Range;
 
 // As on x86_64, where any value but zero is YES.
 using BOOL = signed char;
@@ -61,6 +66,11 @@ __attribute__((objc_root_class))
     ++references;
     return self;
 }
+- (id)autorelease {
+    require(!pools.empty());
+    pools.back().push_back(self);
+    return self;
+}
 - (void)release {
     if (--references > 0) return;
     --frameworks.live_objects;
@@ -93,7 +103,32 @@ STAND_IN(NSAutoreleasePool)
 
 STAND_IN(NSString)
 + (id)stringWithUTF8String:(const char*)bytes { return tolvan::is_utf8(bytes) ? [self withText:bytes] : nullptr; }
+- (id)initWithBytes:(const char*)bytes length:(unsigned long)length encoding:(unsigned long)encoding {
+    require(encoding == 4);
+    text->assign(bytes, length);
+    if (tolvan::is_utf8(*text)) return self;
+    [self release];
+    return nullptr;
+}
 - (const char*)UTF8String { return text->c_str(); }
+// ICU's boundaries stand in for CoreFoundation's.
+- (Range)rangeOfComposedCharacterSequenceAtIndex:(unsigned long)index {
+    UErrorCode status = U_ZERO_ERROR;
+    std::u16string units(text->size(), u'\0');
+    int32_t length = 0;
+    u_strFromUTF8(units.data(), static_cast<int32_t>(units.size()), &length, text->data(),
+                  static_cast<int32_t>(text->size()), &status);
+    units.resize(length);
+    frameworks.measured_lengths.push_back(units.size());
+    require(index < units.size());
+
+    const icu::LocalUBreakIteratorPointer characters(ubrk_open(UBRK_CHARACTER, "", units.data(), length, &status));
+    require(U_SUCCESS(status));
+    const auto at = static_cast<int32_t>(index);
+    const auto start = ubrk_isBoundary(characters.getAlias(), at) ? at : ubrk_preceding(characters.getAlias(), at);
+    const auto end = ubrk_following(characters.getAlias(), at);
+    return {static_cast<unsigned long>(start), static_cast<unsigned long>(end - start)};
+}
 @end
 
 STAND_IN(NSData)
