@@ -1,6 +1,6 @@
 import assert from "node:assert/strict";
 import { once } from "node:events";
-import { existsSync, readdirSync, statSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { join } from "node:path";
 import { test } from "node:test";
@@ -65,24 +65,35 @@ test("a failed download is reported to the tool that a later start installs, pas
   assert.equal(JSON.parse(data).step, "download");
 });
 
-test("a tool whose set-up never ends holds up no page, also after a restart, and is given up", async (t) => {
+test("a set-up that does not end well is made again at the next start, after a kill, its limit or a quit", async (t) => {
   const { app, downloads, bin } = await prepareWithoutTool(t);
   await app.start();
-  // Its set-up waits on a service that never answers, for as long as the test's home is there.
-  const setUp = `[ "$1" != install ] || while [ -d "$HOME" ]; do sleep 0.2; done`;
+  // Its set-up waits for a service to come up, for as long as the test's home is there.
+  const made = join(app.home, "set-ups");
+  const setUp = `[ "$1" != install ] || { echo >> '${made}'; until [ -e "$HOME/up" ] || [ ! -d "$HOME" ]; do sleep 0.2; done; }`;
   (await waitUntil(() => downloads[0])).end(`#!/bin/sh\n${setUp}\nexec '${built("demo/tov")}' "$@"\n`);
   const marker = join(bin, "tov.installing");
-  await waitUntil(() => existsSync(marker));
+  const setUps = () => (existsSync(made) ? readFileSync(made, "utf8").length : 0);
+  await waitUntil(() => setUps() === 1);
 
   const version = await app.tov("--version");
   const answered = () => Promise.all([app.main, app.panel].map((page) => page.invoke("tov", { args: ["--version"] })));
   assert.deepEqual(await answered(), [version, version]);
   await app.main.waitForText("Q3 pricing");
-  await app.restart();
-  assert.deepEqual(await answered(), [version, version]);
-  await app.main.waitForText("Q3 pricing");
+  await kill(app);
 
+  app.env.SET_UP_LIMIT_MS = "1000";
+  await app.start();
   const [, , data] = await app.waitForCall("signal", "app_tov_unusable");
-  assert.equal(JSON.parse(data).step, "install");
-  assert.equal(existsSync(marker), false);
+  assert.equal(JSON.parse(data).step, "path");
+  assert.deepEqual(await answered(), [version, version]);
+  assert.equal(setUps(), 2, "a set-up that was given up waits for the next start");
+
+  delete app.env.SET_UP_LIMIT_MS;
+  await app.restart();
+  await waitUntil(() => setUps() === 3);
+  await app.restart();
+  await waitUntil(() => setUps() === 4);
+  writeFileSync(join(app.home, "up"), "");
+  await waitUntil(() => !existsSync(marker));
 });

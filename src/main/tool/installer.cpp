@@ -2,7 +2,11 @@
 
 #include <arpa/inet.h>
 
+#include <atomic>
+#include <future>
+#include <memory>
 #include <mutex>
+#include <semaphore>
 
 #include "base/clock.h"
 #include "base/process.h"
@@ -19,10 +23,14 @@ namespace {
 
 constexpr std::chrono::seconds BETWEEN_ATTEMPTS{60};
 
-// When the last attempt began. The lock is held for the whole of one, up to the tool's set-up, which has its own.
+// When the last attempt began. The lock is held while one downloads and while its caller waits for the check, so that
+// one download serves all who come meanwhile.
 struct {
     std::mutex lock;
     std::optional<std::chrono::nanoseconds> began;
+    // An attempt that outlasts its caller's wait still owns the download and the set-up, and none begins before it
+    // has ended.
+    bool under_way = false;
 } LAST_FETCH;
 
 bool is_loopback(const std::string& host) {
@@ -41,9 +49,9 @@ bool runs(const Path& program, const Arguments& arguments) {
 }
 
 // Only its status tells. What the tool leaves running, as a service it starts, has no stream of ours to keep us
-// reading, and a run that hangs holds up nobody for long.
+// reading.
 bool ends_well_in_time(const Path& tool, const std::string& argument) {
-    const auto ended = run_within(quiet({tool, {argument}}), set_up_limit());
+    const auto ended = run_within(quiet({tool, {argument}}), set_up_limits().ended);
     return ended && *ended && (*ended)->succeeded();
 }
 
@@ -62,96 +70,139 @@ bool download(const std::string& url, const Path& file) {
 
 void record_failure(const char* step) { record_signal("app_tov_unusable", {{"step", step}}); }
 
-// Lies beside the tool while its "install" runs, so that a run cut short by a kill is noticed and made again.
-Path set_up_marker(const Path& folder) { return folder / "tov.installing"; }
-
-// Held while a set-up runs, so that one runs at a time; taken after the download's lock.
-std::mutex SETTING_UP;
-
-void set_up(const Path& installed) {
-    const auto ended = run_within(quiet({installed, {"install"}}), set_up_limit());
-    // The application can use the tool even when its own set-up fails.
-    if (ended && !*ended) {
-        record_failure("install");
-    } else if (!ended || !(*ended)->succeeded()) {
-        record_failure("path");
-    }
-    remove_file(set_up_marker(installed.parent_path()));
+std::nullopt_t thrown_away(const Path& download, const char* step) {
+    remove_file(download);
+    record_failure(step);
+    return std::nullopt;
 }
 
-// A set-up that a kill cut short is owed. It is made on a thread of its own, since the tool answers meanwhile.
-void finish_interrupted_set_up() {
+// Lies beside the tool from before it is in place until its "install" has ended well. A set-up that failed, or that a
+// quit or a kill left behind, is so made again at the next start: one that was left may yet end well, but a set-up
+// made twice does no harm, and one left half made does.
+Path set_up_marker(const Path& folder) { return folder / "tov.installing"; }
+
+// Taken while a set-up runs, so that one runs at a time. A semaphore, since the thread that makes a set-up is not
+// always the one that took it.
+std::binary_semaphore SETTING_UP{1};
+
+// Made again at every run, a set-up that did not end well would only end so again. It waits for the next start.
+std::atomic<bool> SET_UP_GIVEN_UP = false;
+
+void set_up(const Path& installed) {
+    const auto ended = run_within(quiet({installed, {"install"}}), set_up_limits().ended);
+    if (ended && *ended && (*ended)->succeeded()) {
+        remove_file(set_up_marker(installed.parent_path()));
+        return;
+    }
+    SET_UP_GIVEN_UP = true;
+    // The application can use the tool even when its own set-up fails.
+    record_failure("path");
+}
+
+// A set-up that an earlier start left unfinished is owed. It is made on a thread of its own, since the tool answers
+// meanwhile.
+void make_owed_set_up() {
     const auto folder = tov_bin_dir();
-    if (!path_exists(set_up_marker(folder))) return;
+    if (SET_UP_GIVEN_UP || !path_exists(set_up_marker(folder)) || !SETTING_UP.try_acquire()) return;
     start_thread([folder] {
-        const std::unique_lock setting_up(SETTING_UP, std::try_to_lock);
-        // One under way, whether this one's or the download's, takes the marker away itself.
-        if (!setting_up || !path_exists(set_up_marker(folder))) return;
-        if (is_file(folder / "tov")) {
+        const auto marker = set_up_marker(folder);
+        // One that ended meanwhile, this process's own, took the marker away.
+        if (path_exists(marker) && is_file(folder / "tov")) {
             set_up(folder / "tov");
         } else {
-            remove_file(set_up_marker(folder));
+            remove_file(marker);
         }
+        SETTING_UP.release();
     });
 }
 
-// Moves the tool into place, with the set-up lock taken before the marker appears.
-std::optional<Path> fetch_tov(std::unique_lock<std::mutex>& setting_up) {
-    const auto folder = tov_bin_dir();
-    if (!make_directories(folder)) return std::nullopt;
-
-    const auto temporary = folder / "tov.download";
-    const auto give_up = [&](const char* step) {
-        remove_file(temporary);
-        record_failure(step);
-        return std::nullopt;
-    };
-    if (!download(site_base() + "/download/tov-macos", temporary)) return give_up("download");
-    if (!make_executable(temporary) || !ends_well_in_time(temporary, "--version")) return give_up("run");
-
-    auto installed = folder / "tov";
-    setting_up = std::unique_lock(SETTING_UP);
+// The download in place, with the set-up's claim taken before the marker appears; or none, and no claim.
+std::optional<Path> checked_and_placed(const Path& temporary) {
+    if (!ends_well_in_time(temporary, "--version")) return thrown_away(temporary, "run");
+    const auto folder = temporary.parent_path();
+    SETTING_UP.acquire();
     write_file(set_up_marker(folder), "");
+    auto installed = folder / "tov";
     if (!rename_path(temporary, installed)) {
         remove_file(set_up_marker(folder));
+        SETTING_UP.release();
         record_failure("install");
         return std::nullopt;
     }
     return installed;
 }
 
+// What the caller that downloaded the tool waits for, each for a while: the download in place, or none once it has
+// failed; then the end of its set-up.
+struct Attempt {
+    std::future<std::optional<Path>> placed;
+    std::future<void> set_up_ended;
+};
+
+// The rest of an attempt, from the check on, goes on whether its caller waits or not.
+Attempt check_and_set_up(const Path& temporary) {
+    const auto placed = std::make_shared<std::promise<std::optional<Path>>>();
+    const auto set_up_ended = std::make_shared<std::promise<void>>();
+    Attempt attempt{placed->get_future(), set_up_ended->get_future()};
+    start_thread([temporary, placed, set_up_ended] {
+        const auto installed = checked_and_placed(temporary);
+        placed->set_value(installed);
+        if (installed) {
+            set_up(*installed);
+            SETTING_UP.release();
+            // Signals have had nobody to take them until now.
+            signal_flush_thread();
+        }
+        set_up_ended->set_value();
+        const std::lock_guard lock(LAST_FETCH.lock);
+        LAST_FETCH.under_way = false;
+    });
+    return attempt;
+}
+
+// With the download's lock held: downloads the tool, and starts the rest on a thread of its own.
+std::optional<Attempt> fetch_tov() {
+    const auto folder = tov_bin_dir();
+    if (!make_directories(folder)) return std::nullopt;
+
+    const auto temporary = folder / "tov.download";
+    if (!download(site_base() + "/download/tov-macos", temporary)) return thrown_away(temporary, "download");
+    if (!make_executable(temporary)) return thrown_away(temporary, "run");
+    LAST_FETCH.under_way = true;
+    return check_and_set_up(temporary);
+}
+
 }  // namespace
 
 std::optional<Path> find_or_fetch_tov() {
     if (auto found = find_tov()) {
-        finish_interrupted_set_up();
+        make_owed_set_up();
         return found;
     }
-    std::unique_lock<std::mutex> setting_up;
-    std::optional<Path> fetched;
+    std::optional<Attempt> attempt;
     {
         const std::lock_guard lock(LAST_FETCH.lock);
         // Whoever held the lock may have installed it.
         if (auto found = find_tov()) return found;
 
         const auto now = the_clock().uptime();
-        if (LAST_FETCH.began && now - *LAST_FETCH.began < BETWEEN_ATTEMPTS) return std::nullopt;
+        if (LAST_FETCH.under_way || (LAST_FETCH.began && now - *LAST_FETCH.began < BETWEEN_ATTEMPTS)) {
+            return std::nullopt;
+        }
         LAST_FETCH.began = now;
-        fetched = fetch_tov(setting_up);
+        attempt = fetch_tov();
+        const auto waited = set_up_limits().waited;
+        if (!attempt || attempt->placed.wait_for(waited) != std::future_status::ready) return std::nullopt;
     }
-    if (!fetched) return std::nullopt;
+    auto installed = attempt->placed.get();
     // Those who waited for the download go on with the tool; only this caller waits for its set-up.
-    set_up(*fetched);
-    setting_up.unlock();
-    // Signals have had nobody to take them until now.
-    signal_flush_thread();
-    return fetched;
+    if (installed) attempt->set_up_ended.wait_for(set_up_limits().waited);
+    return installed;
 }
 
-std::chrono::milliseconds& set_up_limit() {
-    // Well inside the pages' own limit for a run, which the caller that downloaded the tool is held to as well.
-    static std::chrono::milliseconds limit = std::chrono::seconds(10);
-    return limit;
+SetUpLimits& set_up_limits() {
+    static SetUpLimits limits;
+    return limits;
 }
 
 DownloadLimits& download_limits() {

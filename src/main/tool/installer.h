@@ -9,7 +9,8 @@
 namespace tolvan {
 
 // The installed tool. When there is none it is downloaded first: once for all who wait, and at most once a minute.
-// A tool that is there is never updated. Only the caller that downloaded it waits for its set-up.
+// A tool that is there is never updated. Only the caller that downloaded it waits for its check and its set-up, and
+// only for a while: both go on without it.
 std::optional<Path> find_or_fetch_tov();
 
 // The download is run and carries no signature, so only the way it comes can vouch for it: TLS, or this computer.
@@ -28,9 +29,18 @@ struct DownloadLimits {
 // Only a test changes these, and before it starts any thread.
 DownloadLimits& download_limits();
 
-// The tool's own set-up may wait on its service or on the network, and the caller that downloaded the tool waits for
-// it. Past this it is given up, and the tool is used all the same. The check of a download's "--version" has the same
-// limit, past which the download is no tool. Only a test changes it, before it starts any thread.
-std::chrono::milliseconds& set_up_limit();
+// The first run of a download, its "--version", and the tool's own set-up, which may wait on its service or on the
+// network.
+struct SetUpLimits {
+    // How long the caller that downloaded the tool waits for each. Past it, it goes on without them, and they without
+    // it: well inside the pages' own limit for a run.
+    std::chrono::milliseconds waited{std::chrono::seconds(10)};
+    // Past this, each is ended as a failure. Minutes, since a slow network, a service that is slow to start, and the
+    // system holding a new download's first run while it checks it must all fit.
+    std::chrono::milliseconds ended{std::chrono::minutes(5)};
+};
+
+// Only a test changes these, and before it starts any thread.
+SetUpLimits& set_up_limits();
 
 }  // namespace tolvan

@@ -5,6 +5,7 @@
 #include "base/environment.h"
 #include "base/system_paths.h"
 #include "main/run_app.h"
+#include "main/tool/installer.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
     }
     if (const auto divisor = tolvan::env_bytes("SLEEPS_DIVIDED_BY")) {
         tolvan::replace_clock(new QuickSleeps(tolvan::the_clock(), std::stoi(*divisor)));
+    }
+    // A test need not wait minutes for the tool's set-up to be given up.
+    if (const auto limit = tolvan::env_bytes("SET_UP_LIMIT_MS")) {
+        tolvan::set_up_limits().ended = std::chrono::milliseconds(std::stoi(*limit));
     }
     tolvan::test::start_remote_control();
     tolvan::run_app({argv, argv + argc});

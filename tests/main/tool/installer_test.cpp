@@ -21,7 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 class Installer : public Sandbox {
@@ -41,9 +40,19 @@ class Installer : public Sandbox {
 
     void expect_failure_at(const std::string& step) {
         EXPECT_EQ(run_tov({"status"}), std::unexpected("tov isn't installed."));
-        EXPECT_THAT(read_file(pending_path()).value_or(""),
-                    HasSubstr(R"("step":")" + step + R"("},"type":"app_tov_unusable"})"));
+        EXPECT_TRUE(eventually([&] {
+            return read_file(pending_path())
+                .value_or("")
+                .contains(R"("step":")" + step + R"("},"type":"app_tov_unusable"})");
+        })) << step;
         EXPECT_FALSE(is_file(installed));
+    }
+
+    // Nothing was recorded, nor offered to the tool.
+    bool told_nothing() const {
+        return !path_exists(pending_path()) && std::ranges::none_of(runs_of("tov"), [](const Arguments& run) {
+            return !run.empty() && run[0] == "signal";
+        });
     }
 
     bool ran(const std::string& word) const { return std::ranges::count(runs_of("tov"), Arguments{word}) > 0; }
@@ -140,10 +149,28 @@ TEST_F(Installer, WhatTheToolLeavesRunningHoldsUpNoStep) {
 }
 
 TEST_F(Installer, ADownloadWhoseVersionHangsIsNoTool) {
-    set_up_limit() = 1s;
+    set_up_limits() = {.waited = 100ms, .ended = 1s};
     offer_tool(R"([ "$1" != --version ] || exec sleep 600)");
     expect_failure_at("run");
-    EXPECT_FALSE(path_exists(temporary));
+    EXPECT_TRUE(eventually([&] { return !path_exists(temporary); }));
+}
+
+// As the system may hold a new download's first run while it checks it.
+TEST_F(Installer, ADownloadWhoseCheckOutlastsTheCallersWaitIsUsedOnceItPasses) {
+    set_up_limits().waited = 100ms;
+    offer_tool(R"([ "$1" != --version ] || until [ -e "$HOME/checked" ]; do sleep 0.05; done)");
+    EXPECT_EQ(run_tov({"status"}), std::unexpected("tov isn't installed."));
+    // The download is the check's, also past the minute between attempts.
+    clock.advance(1min);
+    EXPECT_EQ(run_tov({"status"}), std::unexpected("tov isn't installed."));
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_TRUE(is_file(temporary));
+
+    put(home / "checked", "");
+    ASSERT_TRUE(eventually([&] { return find_tov() == installed; }));
+    EXPECT_EQ(run_tov({"status"}), "");
+    ASSERT_TRUE(eventually([&] { return ran("install") && !path_exists(marker); }));
+    EXPECT_TRUE(told_nothing());
 }
 
 TEST_F(Installer, ASetUpThatWasCutShortIsMadeAgain) {
@@ -164,9 +191,22 @@ TEST_F(Installer, ASetUpThatWasCutShortIsMadeAgain) {
                 UnorderedElementsAre(Arguments{"install"}, Arguments{"status"}, Arguments{"status"}));
 }
 
-// The runs that find the tool answer while its set-up hangs, and the set-up ends at its limit all the same.
+// As a set-up that waits on a slow service.
+TEST_F(Installer, ASetUpThatOutlastsTheCallersWaitIsLetEndWell) {
+    set_up_limits().waited = 100ms;
+    offer_tool(R"([ "$1" != install ] || { until [ -e "$HOME/up" ]; do sleep 0.05; done; : > "$HOME/set up"; })");
+    EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_TRUE(path_exists(marker));
+    put(home / "up", "");
+    ASSERT_TRUE(eventually([&] { return !path_exists(marker); }));
+    EXPECT_TRUE(is_file(home / "set up"));
+    EXPECT_TRUE(told_nothing());
+}
+
+// The runs that find the tool answer while its set-up hangs. The set-up ends at its limit all the same, and waits for
+// the next start.
 TEST_F(Installer, ASetUpThatNeverEndsHoldsUpOnlyTheDownloaderAndOnlyForAWhile) {
-    set_up_limit() = 5s;
+    set_up_limits() = {.waited = 5s, .ended = 6s};
     // Slow enough that a second caller comes while the download lasts.
     offer_tool(R"([ "$1" != install ] || exec sleep 600)", {.piece = 50, .pause = 50ms});
     std::thread downloading([] { EXPECT_EQ(run_tov({"first"}), ""); });
@@ -179,20 +219,22 @@ TEST_F(Installer, ASetUpThatNeverEndsHoldsUpOnlyTheDownloaderAndOnlyForAWhile) {
 
     waiting.join();
     downloading.join();
-    EXPECT_FALSE(path_exists(marker));
-    EXPECT_TRUE(was_told("install"));
+    EXPECT_TRUE(was_told("path"));
+    EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_TRUE(path_exists(marker));
+    EXPECT_EQ(std::ranges::count(runs_of("tov"), Arguments{"install"}), 1);
 }
 
 // As the next launch finds a set-up that hung when the last one ended.
 TEST_F(Installer, ASetUpMadeAgainHoldsUpNobody) {
-    set_up_limit() = 5s;
+    set_up_limits().ended = 2s;
     stand_in(installed, R"([ "$1" != install ] || exec sleep 600)");
     put(marker, "");
     EXPECT_EQ(run_tov({"status"}), "");
     EXPECT_EQ(run_tov({"status"}), "");
+    EXPECT_TRUE(was_told("path"));
+    EXPECT_EQ(run_tov({"status"}), "");
     EXPECT_TRUE(path_exists(marker));
-    ASSERT_TRUE(eventually([&] { return !path_exists(marker); }));
-    EXPECT_TRUE(was_told("install"));
     EXPECT_EQ(std::ranges::count(runs_of("tov"), Arguments{"install"}), 1);
 }
 
@@ -221,6 +263,7 @@ TEST_F(Installer, AToolWhoseSetUpFailsIsUsedAndTold) {
     EXPECT_EQ(run_tov({"status"}), "");
     ASSERT_TRUE(eventually([&] { return runs_of("tov").size() == 4; }) && queue_is_delivered());
     EXPECT_THAT(runs_of("tov"), Contains(Contains(R"({"app":"0.15.1","step":"path"})")));
+    EXPECT_TRUE(path_exists(marker));
 }
 
 TEST_F(Installer, ARedirectAwayFromTlsIsNotFollowed) {
