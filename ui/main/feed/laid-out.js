@@ -1,10 +1,12 @@
 // A long feed is drawn from its newest end. What lies further up is left out of the page until the person scrolls near
 // it, or asks for it: building, parsing and laying out a thousand messages at once held a switch between Currents for
-// a second, in every feed mode. The pane, gone back to an old rally, leaves out its newest rallies in the same way.
+// a second, in every feed mode. A feed taken to its oldest end, and the pane gone back to an old rally, leave out
+// their newest runs in the same way.
 
-import { closestTo, find, fromBottom } from "../elements.js";
+import { closestTo, find, fromBottom, scrollToBottom } from "../elements.js";
 import { putOff } from "../pause.js";
 import { render } from "../render.js";
+import { page } from "../state.js";
 
 /** What a read brings at once: a feed no longer than that is laid out whole. */
 const A_READ = 50;
@@ -13,8 +15,10 @@ const FILLING_RUNS = 30;
 const MORE_RUNS = 50;
 
 /**
- * The keys that scroll a place, which way and how far. What a press reaches is laid out before the engine scrolls,
- * since a correction of the scroll while it is under way would stop it short. Only the pane leaves runs out below.
+ * The keys that scroll a place, which way and how far. A page's step is laid out before the engine scrolls, since a
+ * correction of the scroll while it is under way would stop it short. An end is gone to at once, with only the runs
+ * that fill the place there laid out: laying out the whole feed first held the key for as long as the feed was long,
+ * and the engine's scroll after so long a task stopped short of the end.
  * @type {{ reach: "top" | "page up" | "end" | "page down", when: (event: KeyboardEvent) => boolean }[]}
  */
 const SCROLLING_KEYS = [
@@ -29,9 +33,9 @@ const FIELDS = "input, textarea, select, [contenteditable]";
 
 /**
  * For a list of runs on screen: what it shows (a Current, and in the column its mode), the seq from which its runs are
- * laid out and the seq from which they are left out again (only the pane, gone back to an old rally, leaves out its
- * newest), and the first seq of each run as last drawn.
- * @typedef {{ feed: string, from: number, to: number, starts: number[] }} LaidOut
+ * laid out and the seq from which they are left out again (once the place went far from its newest end), and the first
+ * seq and the number of messages of each run as last drawn.
+ * @typedef {{ feed: string, from: number, to: number, starts: number[], sizes: number[] }} LaidOut
  */
 
 /** @typedef {"column" | "pane"} Place */
@@ -49,14 +53,15 @@ const PLACES = {
 const BOTH = ["column", "pane"];
 
 /**
- * Coming to another Current, or to another mode, starts both places again from the newest end.
+ * Coming to another Current, or to another mode, starts both places again from the newest end; so does a jump of the
+ * column to its newest message.
  * @type {Record<Place, LaidOut | null>}
  */
 const laidOut = { column: null, pane: null };
 
 /**
- * Which of the runs are laid out: from the index `first`, up to the index `end`. Those above `first`, and in the pane
- * those from `end` on, are left out.
+ * Which of the runs are laid out: from the index `first`, up to the index `end`. Those above `first`, and those from
+ * `end` on, are left out.
  * @param {Place} place
  * @param {string} feed Names what the runs are of.
  * @param {{ seq: number }[][]} runs
@@ -64,13 +69,18 @@ const laidOut = { column: null, pane: null };
  */
 export function runsLaidOut(place, feed, runs, keep) {
   const starts = runs.map((run) => run[0].seq);
-  if (laidOut[place]?.feed !== feed) {
-    if (place === "column") laidOut.pane = null;
-    const newest = { feed, from: firstFrom(runs, PLACES[place].fills), to: Number.POSITIVE_INFINITY, starts };
+  const sizes = runs.map((run) => run.length);
+  const was = laidOut[place];
+  // The newest message cannot be jumped to in a column that left it out.
+  const jump = place === "column" && page.toBottom && was?.to !== Number.POSITIVE_INFINITY;
+  if (place === "column" && was?.feed !== feed) laidOut.pane = null;
+  if (was?.feed !== feed || jump) {
+    const newest = { feed, from: 0, to: Number.POSITIVE_INFINITY, starts, sizes };
+    newest.from = newestFrom(newest, PLACES[place].fills);
     laidOut[place] = keep === undefined ? newest : around(newest, runs, keep, PLACES[place].above);
   }
   const shown = /** @type {LaidOut} */ (laidOut[place]);
-  shown.starts = starts;
+  Object.assign(shown, { starts, sizes });
   const end = starts.findIndex((start) => start >= shown.to);
   return { first: firstLaidOut(shown), end: end === -1 ? runs.length : end };
 }
@@ -96,16 +106,30 @@ function around(shown, runs, seq, above) {
 
 /**
  * Where runs that were not on screen begin: the newest, holding more messages than a read brings.
- * @param {{ seq: number }[][]} runs
+ * @param {LaidOut} shown
  * @param {number} fills
  */
-function firstFrom(runs, fills) {
+function newestFrom({ starts, sizes }, fills) {
   let messages = 0;
-  for (let index = runs.length - 1; index >= 0; index--) {
-    messages += runs[index].length;
-    if (messages > A_READ && runs.length - index >= fills) return runs[index][0].seq;
+  for (let index = sizes.length - 1; index >= 0; index--) {
+    messages += sizes[index];
+    if (messages > A_READ && sizes.length - index >= fills) return starts[index];
   }
   return 0;
+}
+
+/**
+ * Where runs that were not on screen end, at the oldest end: after the oldest, holding more messages than a read.
+ * @param {LaidOut} shown
+ * @param {number} fills
+ */
+function oldestTo({ starts, sizes }, fills) {
+  let messages = 0;
+  for (let index = 0; index < sizes.length; index++) {
+    messages += sizes[index];
+    if (messages > A_READ && index + 1 >= fills) return starts[index + 1] ?? Number.POSITIVE_INFINITY;
+  }
+  return Number.POSITIVE_INFINITY;
 }
 
 /** @param {LaidOut} shown */
@@ -164,8 +188,8 @@ export function notePress(event) {
 }
 
 /**
- * Lays out what a key that scrolls will reach, before the engine scrolls: all of it for an end, and for a page enough
- * that the step ends short of the edge where more would come in.
+ * Goes to an end at once, or lays out what a page's step will reach before the engine scrolls, enough that the step
+ * ends short of the edge where more would come in.
  * @param {KeyboardEvent} event
  */
 export function layOutAhead(event) {
@@ -174,26 +198,48 @@ export function layOutAhead(event) {
   const scroller = find(PLACES[place].scroller);
   const forPlace = event.target === document.body || closestTo(event, PLACES[place].scroller);
   if (!scroller || !rule || event.defaultPrevented || !forPlace || closestTo(event, FIELDS)) return;
-  const all = Number.POSITIVE_INFINITY;
-  if (rule.reach === "top") bringInMore(place, scroller, all);
-  else if (rule.reach === "end") bringInBelow(place, all);
-  else if (rule.reach === "page up")
+  if (rule.reach === "top" || rule.reach === "end") {
+    if (goToEnd(place, scroller, rule.reach)) event.preventDefault();
+  } else if (rule.reach === "page up") {
     while (scroller.scrollTop <= 2 * scroller.clientHeight && bringInMore(place, scroller));
-  else while (fromBottom(scroller) <= 2 * scroller.clientHeight && bringInBelow(place));
+  } else {
+    while (fromBottom(scroller) <= 2 * scroller.clientHeight && bringInBelow(place));
+  }
 }
 
 /**
- * Lays out more of the runs above, with what the person is looking at staying where it is, however much comes in.
- * Answers whether anything came in.
+ * Shows an end of a place at once, with only the runs that fill the place there laid out, however long the feed: what
+ * lies between comes in as the person scrolls back. Answers false, leaving the key to the engine, while a drawing
+ * cannot run.
  * @param {Place} place
  * @param {HTMLElement} scroller
- * @param {number} [runs]
+ * @param {"top" | "end"} end
  */
-function bringInMore(place, scroller, runs = MORE_RUNS) {
+function goToEnd(place, scroller, end) {
+  const shown = laidOut[place];
+  if (!shown || putOff()) return false;
+  const { fills, mark } = PLACES[place];
+  if (end === "top" ? find(`${mark}:not(.below)`) : leavesOutBelow(place)) {
+    const newest = { from: newestFrom(shown, fills), to: Number.POSITIVE_INFINITY };
+    Object.assign(shown, end === "top" ? { from: 0, to: oldestTo(shown, fills) } : newest);
+    render();
+  }
+  if (end === "top") scroller.scrollTop = 0;
+  else scrollToBottom(scroller);
+  return true;
+}
+
+/**
+ * Lays out more of the runs above, with what the person is looking at staying where it is. Answers whether anything
+ * came in.
+ * @param {Place} place
+ * @param {HTMLElement} scroller
+ */
+function bringInMore(place, scroller) {
   const shown = laidOut[place];
   if (!shown || !find(`${PLACES[place].mark}:not(.below)`) || putOff()) return false;
   const kept = firstLaidOut(shown);
-  shown.from = kept > runs ? shown.starts[kept - runs] : 0;
+  shown.from = kept > MORE_RUNS ? shown.starts[kept - MORE_RUNS] : 0;
   const below = scroller.scrollHeight - scroller.scrollTop;
   render();
   scroller.scrollTop = scroller.scrollHeight - below;
@@ -201,22 +247,21 @@ function bringInMore(place, scroller, runs = MORE_RUNS) {
 }
 
 /**
- * Lays out more of the newest runs that the pane left out below. What is on screen does not move. Answers whether
+ * Lays out more of the newer runs that a place left out below. What is on screen does not move. Answers whether
  * anything came in.
  * @param {Place} place
- * @param {number} [runs]
  */
-function bringInBelow(place, runs = MORE_RUNS) {
+function bringInBelow(place) {
   const shown = laidOut[place];
   if (!shown || !leavesOutBelow(place) || putOff()) return false;
   const end = shown.starts.findIndex((start) => start >= shown.to);
-  shown.to = shown.starts[end + runs] ?? Number.POSITIVE_INFINITY;
+  shown.to = shown.starts[end + MORE_RUNS] ?? Number.POSITIVE_INFINITY;
   render();
   return true;
 }
 
 /**
- * Whether a place has left out runs below what it shows, as only the pane does.
+ * Whether a place has left out newer runs below what it shows.
  * @param {Place} place
  */
 export function leavesOutBelow(place) {

@@ -63,7 +63,7 @@ export function closePane(how) {
 function keepPlace() {
   const column = contentScroller();
   const head = find(".current-head");
-  if (!column || !head || page.toBottom || atBottom(column)) return;
+  if (!column || !head || page.toBottom || (atBottom(column) && !leavesOutBelow("column"))) return;
   const first = findAll(".messages > *").find((item) => topOf(item) >= bottomOf(head));
   if (!first) return;
   const y = topOf(first);

@@ -33,8 +33,13 @@ export function said(c, held) {
   };
 
   const runs = mode === "all" ? held.map((m) => [m]) : rallies(held);
-  const keptOut = runsLaidOut("column", `${mode} ${c.id}`, runs).first;
+  const { first: keptOut, end } = runsLaidOut("column", `${mode} ${c.id}`, runs);
   for (const [index, run] of runs.entries()) {
+    if (index === end) {
+      // What lies further down is marked in the same way, when the person went far from it.
+      items.push(html`<div class="kept-out below"></div>`);
+      return html`${items}`;
+    }
     if (index === keptOut && index > 0) {
       // What lies further up is only marked, and drawn when the person scrolls near it. The top of the rest begins as
       // a short feed does: the way to what the tool still has, and the day.

@@ -5,6 +5,7 @@
 import { model } from "../../lib.js";
 import { atBottom, contentScroller, find, fromBottom, scrollToBottom } from "../elements.js";
 import { cardInSight, holdCard } from "../feed/hold.js";
+import { leavesOutBelow } from "../feed/laid-out.js";
 import { notePane, placePane } from "../feed/pane.js";
 import { shownCurrent } from "../navigation.js";
 import { bringShownIn } from "../sidebar/laid-out-rows.js";
@@ -15,16 +16,27 @@ const NEAR_BOTTOM = 80;
 
 let leftAtBottom = true;
 
+/**
+ * Where the column left out its newest messages, its bottom is only where they will come.
+ * @param {HTMLElement} content
+ */
+function readsAtEnd(content) {
+  return !leavesOutBelow("column") && fromBottom(content) < NEAR_BOTTOM;
+}
+
 /** @param {Event} event Any scroll in the document. */
 export function followContent({ target }) {
   const content = contentScroller();
   if (content && target === content) leftAtBottom = atBottom(content);
 }
 
-/** Text that wraps anew, in a resized window or a font that came late, does not push the newest message away. */
+/**
+ * Text that wraps anew, in a resized window or a font that came late, does not push the newest message away. A column
+ * that went to its oldest end may not have told of its scroll yet.
+ */
 export function stayAtBottom() {
   const content = contentScroller();
-  if (content && leftAtBottom && shownCurrent()) scrollToBottom(content);
+  if (content && leftAtBottom && !leavesOutBelow("column") && shownCurrent()) scrollToBottom(content);
 }
 
 /** @param {Requests} requests */
@@ -33,7 +45,7 @@ export function noteScroll({ hold }) {
   return {
     sideTop: find(".side-scroll")?.scrollTop ?? 0,
     contentTop: content?.scrollTop ?? 0,
-    following: !content || fromBottom(content) < NEAR_BOTTOM,
+    following: !content || readsAtEnd(content),
     hold: page.toBottom || !content ? undefined : (hold ?? cardInSight(content)),
     pane: notePane(),
   };
