@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { prepareApp } from "./support/app.js";
-import { openCurrent, waitForBottom } from "./support/reading.js";
+import { COMPOSER, openCurrent, waitForBottom } from "./support/reading.js";
 
 const MESSAGES = 1000;
 /** Home stopped short in about two tries of five, so that eight in a row missed it only once in fifty runs. */
@@ -173,6 +173,17 @@ test("the first key on a long Current just shown reaches what it is for, in ever
     assert.deepEqual([lowest.lowest.key, lowest.leftOutBelow], [`load-1:${MESSAGES}`, false]);
     assert.deepEqual(await press(main, "Home", COLUMN), ["at its top at once", 0, COLUMN.first]);
     assert.deepEqual(await press(main, "End", COLUMN), ["at its end at once", "at its end", "nothing left out below"]);
+  });
+
+  await t.test("all: a message sent after Home is shown at the newest end", async () => {
+    await showAfresh(main, "all", COLUMN);
+    await press(main, "Home", COLUMN);
+    await main.fill(COMPOSER, "Back at the end");
+    await main.keys("Return");
+    await main.waitForSelector(`[data-message="load-1:${MESSAGES + 1}"]`);
+    await waitForBottom(main);
+    const { lowest, leftOutBelow } = await main.evaluate(standing, COLUMN.scroller, COLUMN.items);
+    assert.deepEqual([lowest.key, leftOutBelow], [`load-1:${MESSAGES + 1}`, false]);
   });
 
   assert.deepEqual(pageErrors(), []);

@@ -201,7 +201,7 @@ test("the top of a long feed has its day line, and the way to earlier messages",
       const [earlier, keptOut, day] = await main.evaluate(topOfColumn);
       assert.deepEqual([earlier, keptOut, day], ["earlier", "kept-out", "day-line"]);
       await main.keys("Home");
-      await main.waitFor(() => !document.querySelector(".messages > .kept-out"));
+      await main.waitFor(() => !document.querySelector(".messages > .kept-out:not(.below)"));
       assert.deepEqual((await main.evaluate(topOfColumn)).slice(0, 2), ["earlier", "day-line"]);
       assert.equal((await main.evaluate(topOfColumn)).at(-1), "load-1:101");
     });
