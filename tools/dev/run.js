@@ -1,4 +1,5 @@
-// `./dev run [ACCOUNT]`: Tolvan on an account of the demo tool, in a home that is thrown away afterwards.
+// `./dev run [ACCOUNT]`: Tolvan on an account of the demo tool, in a home that is thrown away afterwards. The account's
+// name has been checked by ./dev.
 import { once } from "node:events";
 import { cpSync } from "node:fs";
 import { homedir } from "node:os";
@@ -10,7 +11,6 @@ import { makeScratch } from "../desktop/scratch.js";
 import { startDesktop } from "../desktop/start.js";
 import { waitUntil } from "../desktop/wait.js";
 
-const ACCOUNTS = ["sample", "new", "signed-out"];
 const QUIET_MS = 1000;
 const ON_A_MAC = process.platform === "darwin";
 
@@ -72,11 +72,7 @@ async function takeScreenshots(scratch, home) {
   console.log(["Screenshots:", ...files].join("\n  "));
 }
 
-const [account = ACCOUNTS[0]] = process.argv.slice(2);
-if (!ACCOUNTS.includes(account)) {
-  console.error(`./dev run [${ACCOUNTS.join(" | ")}]`);
-  process.exit(2);
-}
+const [account = "sample"] = process.argv.slice(2);
 
 const scratch = makeScratch();
 try {
