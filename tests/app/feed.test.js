@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { startApp } from "./support/app.js";
 import { settle } from "./support/in-page.js";
-import { openCurrent, sayAs, scrollTo, topOf, waitForBottom } from "./support/reading.js";
+import { openCurrent, sayAs, scrollTo, topOf, waitForBottom, waitForUnfolded } from "./support/reading.js";
 
 const FIRST = '.rally[data-rally="pricing:3"]';
 const SECOND = '.rally[data-rally="pricing:7"]';
@@ -82,7 +82,7 @@ test("the feed", async (t) => {
     const before = await summaryAt();
 
     await main.click(`${SECOND} [data-unfold-rally]`);
-    await main.waitForSelector(`${SECOND} .rally-body:not([style])`);
+    await waitForUnfolded(main, SECOND);
     assert.deepEqual(await seqsInColumn(), [1, 2, 6, 7, 8, 9, 10, 11, 12, 13]);
     assert.equal(await summaryAt(), before);
     // Tall enough that the folded feed is not near its end, where any drawing would follow the newest message.
@@ -98,7 +98,7 @@ test("the feed", async (t) => {
     for (const n of [1, 2, 3, 4, 5, 6])
       await app.tov("demo", "say", "pricing", "mia@example.com", `Step ${n}`, "--agent");
     await main.click(`${LAST} [data-unfold-rally]`, { text: "Show all 6 messages ›" });
-    await main.waitForSelector(`${LAST} .rally-body:not([style])`);
+    await waitForUnfolded(main, LAST);
     await scrollTo(main, ".content-scroll", 1e6);
     await main.evaluate(settle);
     const [before, after, space] = await main.evaluate((card) => {
@@ -114,7 +114,7 @@ test("the feed", async (t) => {
 
   await t.test("leaves the blank space of a fold to that fold, when another card unfolds meanwhile", async () => {
     await main.click(`${LAST} [data-unfold-rally]`);
-    await main.waitForSelector(`${LAST} .rally-body:not([style])`);
+    await waitForUnfolded(main, LAST);
     await scrollTo(main, ".content-scroll", 1e6);
     await main.evaluate(settle);
     const closing = await main.evaluate(
@@ -127,7 +127,7 @@ test("the feed", async (t) => {
       SECOND,
     );
     assert.equal(closing, 0);
-    await main.waitForSelector(`${SECOND}.open .rally-body:not([style])`);
+    await waitForUnfolded(main, `${SECOND}.open`);
     await main.waitFor(() => !document.querySelector(".hold-space")?.offsetHeight);
   });
 
@@ -175,7 +175,7 @@ test("the feed", async (t) => {
     await main.waitForText("A point", ".rally");
     await main.click('[data-feed-mode="summaries"]');
     await main.click(".rally:last-child [data-unfold-rally]");
-    await main.waitForSelector(".rally-body:not([style])");
+    await waitForUnfolded(main, ".rally:last-child");
     await main.waitFor(() => !document.querySelector(".hold-space")?.offsetHeight);
   });
 

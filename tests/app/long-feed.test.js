@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { test } from "node:test";
 import { prepareApp } from "./support/app.js";
 import { settle } from "./support/in-page.js";
-import { openCurrent, scrollTo, topOf, waitForBottom } from "./support/reading.js";
+import { openCurrent, scrollTo, topOf, waitForBottom, waitForUnfolded } from "./support/reading.js";
 
 const MESSAGES = 300;
 const MODES = ["side", "summaries", "all"];
@@ -142,14 +142,14 @@ test("a long feed comes in as the person scrolls up, in every mode, with nothing
       await main.hover(`${card} [data-unfold-rally]`);
       const before = await topOf(main, `${card} .rally-top`);
       await main.click(`${card} [data-unfold-rally]`);
-      await main.waitForSelector(`${card} .rally-body:not([style])`);
+      await waitForUnfolded(main, card);
       assert.equal(await topOf(main, `${card} .rally-top`), before);
       await main.click(`${card} .rally-top [data-fold-rally]`);
       await main.waitForGone(`${card} .rally-body`);
       await main.evaluate(settle);
       assert.equal(await topOf(main, `${card} .rally-top`), before);
       await main.click(`${card} [data-unfold-rally]`);
-      await main.waitForSelector(`${card} .rally-body:not([style])`);
+      await waitForUnfolded(main, card);
 
       const { moves } = await main.evaluate(scrollUp, ITEMS);
       assert.deepEqual(new Set(moves), new Set([0]));

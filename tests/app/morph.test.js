@@ -3,7 +3,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import { startApp } from "./support/app.js";
-import { openCurrent } from "./support/reading.js";
+import { openCurrent, waitForUnfolded } from "./support/reading.js";
 
 /**
  * Each case: the markup before and after, the count, for each element after the place it had before, and the places
@@ -510,7 +510,7 @@ test("a feed drawn again after another mode shows what its markup says", async (
   await openCurrent(main, "pricing");
   await choose("summaries");
   await main.click(`${SECOND} [data-unfold-rally]`);
-  await main.waitForSelector(`${SECOND} .rally-body:not([style])`);
+  await waitForUnfolded(main, SECOND);
   const unfolded = await column();
   assert.ok(unfolded.includes("pricing:7 > Show less"));
 

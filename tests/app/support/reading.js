@@ -25,6 +25,16 @@ export const topOf = (page, selector) =>
 export const scrollTo = (page, selector, top) =>
   page.evaluate((one, y) => document.querySelector(one).scrollTo(0, y), selector, top);
 
+/**
+ * Until a card's messages show at their full height, with no motion left on them. This is what a person sees, and it
+ * reads no attribute of theirs on the way: the engine writes out a style set from a script only once that is read.
+ */
+export const waitForUnfolded = (page, card) =>
+  page.waitFor((one) => {
+    const body = document.querySelector(`${one} .rally-body`);
+    return body?.getAnimations().length === 0 && body.offsetHeight > 0 && body.scrollHeight - body.offsetHeight <= 1;
+  }, card);
+
 export const waitForBottom = (page) =>
   page.waitFor(() => {
     const { scrollHeight, scrollTop, clientHeight } = document.querySelector(".content-scroll");
