@@ -83,6 +83,11 @@ test("the feed", async (t) => {
 
     await main.click(`${SECOND} [data-unfold-rally]`);
     await waitForUnfolded(main, SECOND);
+    const style = await main.evaluate(
+      (card) => document.querySelector(`${card} .rally-body`).getAttribute("style"),
+      SECOND,
+    );
+    assert.equal(style, null, "the motion leaves the messages' look to the style sheet");
     assert.deepEqual(await seqsInColumn(), [1, 2, 6, 7, 8, 9, 10, 11, 12, 13]);
     assert.equal(await summaryAt(), before);
     // Tall enough that the folded feed is not near its end, where any drawing would follow the newest message.

@@ -3,7 +3,7 @@
 import { bottomOf, contentScroller, find, findAll, topOf } from "../elements.js";
 import { render } from "../render.js";
 import { askOfNextDrawing, cardOf, closeGap } from "./hold.js";
-import { motionOn, slide, whileMoving } from "./motion.js";
+import { motionOn, slide, unstyle, whileMoving } from "./motion.js";
 
 const FOLD_MS = 230;
 
@@ -29,7 +29,7 @@ export function unfoldRally(key) {
   // In a low window an open card cuts its summary short, so even unfolding may have taken blank space.
   if (!body.style.height) return closeGap();
   whileMoving(async () => {
-    await slide(body, 0, body.scrollHeight, FOLD_MS).finally(() => body.removeAttribute("style"));
+    await slide(body, 0, body.scrollHeight, FOLD_MS).finally(() => unstyle(body));
     await closeGap();
   });
 }

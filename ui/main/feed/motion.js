@@ -34,3 +34,14 @@ export async function slide(element, from, to, duration) {
   element.style.height = `${to}px`;
   if (motionOn()) await element.animate({ height: [`${from}px`, `${to}px`] }, { duration, easing: EASE }).finished;
 }
+
+/**
+ * Leaves an element's look to the style sheet again, with no style attribute at all. WebKit writes a style that was set
+ * through `element.style` out to the attribute only once something reads the attribute; asked to remove an attribute
+ * that it has not written out yet, it empties the style and writes out `style=""`. Reading the attribute first makes
+ * the removal whole.
+ * @param {HTMLElement} element
+ */
+export function unstyle(element) {
+  if (element.hasAttribute("style")) element.removeAttribute("style");
+}
