@@ -64,3 +64,13 @@ test("a right word goes on to the work", (t) => {
     assert.ok(ran.length > 0, said);
   }
 });
+
+test("asked for help, it gives the usage and status 0, and nothing runs", (t) => {
+  const dev = withStandIns(t);
+  for (const word of ["help", "-h", "--help"]) {
+    const { status, stdout, ran } = dev(word);
+    assert.equal(status, 0, word);
+    assert.deepEqual(ran, [], word);
+    assert.match(stdout, /^\.\/dev run +start Tolvan/, word);
+  }
+});
