@@ -1,7 +1,7 @@
 // Home as the first key on a long Current just shown, in each feed mode, beside Home on a Current of a tenth of its
 // length. The figure is the longest time between two frames from the key on: how long the page stands still for it.
 import { prepareApp } from "../tests/app/support/app.js";
-import { openCurrent, waitForBottom } from "../tests/app/support/reading.js";
+import { comeAfreshTo, giveKeysToColumn, openCurrent } from "../tests/app/support/reading.js";
 import { median } from "./support/sampling.js";
 
 const ROUNDS = 7;
@@ -24,18 +24,8 @@ async function prepare(bench, messages) {
 
 /** Shows load-1 afresh in the mode, at its newest end, with the keys left to the column by a click on a message. */
 async function showAfresh(main, mode) {
-  await openCurrent(main, "load-2");
-  await openCurrent(main, "load-1");
-  await main.click(`[data-feed-mode="${mode}"]`);
-  await main.waitForSelector(`[data-feed-mode="${mode}"].on`);
-  await waitForBottom(main);
-  await main.evaluate(() => {
-    const { bottom } = document.querySelector(".content-scroll").getBoundingClientRect();
-    const heads = [...document.querySelectorAll(".messages .speech .bubble-head")];
-    heads.findLast((head) => head.getBoundingClientRect().bottom < bottom).dataset.pressHere = "";
-  });
-  await main.click("[data-press-here]");
-  await main.waitFor(() => document.activeElement === document.body);
+  await comeAfreshTo(main, "load-1", "load-2", mode);
+  await giveKeysToColumn(main);
 }
 
 /** Runs in the page: notes the time of every frame, and of the next key, in `window.noted`, from the next frame on. */

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { prepareApp } from "./support/app.js";
-import { COMPOSER, openCurrent, waitForBottom } from "./support/reading.js";
+import { COMPOSER, comeAfreshTo, giveKeysToColumn, scrollEnds, waitForBottom } from "./support/reading.js";
 
 const MESSAGES = 1000;
 /** Home stopped short in about two tries of five, so that eight in a row missed it only once in fifty runs. */
@@ -52,17 +52,6 @@ function watchFirstFrame(scroller) {
   addEventListener("keydown", () => requestAnimationFrame(noteFrame), { capture: true, once: true });
 }
 
-/** Runs in the page, after a key: waits until the scroller has begun to scroll, if it does, and come to rest. */
-async function scrollEnds(scroller, before) {
-  const box = document.querySelector(scroller);
-  const frame = () => new Promise(requestAnimationFrame);
-  for (let frames = 0; box.scrollTop === before && frames < 30; frames++) await frame();
-  for (let still = 0, last = -1; still < 10; still = box.scrollTop === last ? still + 1 : 0) {
-    last = box.scrollTop;
-    await frame();
-  }
-}
-
 /** Runs in the page: the window top of an item, by its key; null when it is not laid out. */
 function topOfItem(items, key) {
   const item = [...document.querySelectorAll(items)].find(
@@ -76,24 +65,15 @@ function topOfItem(items, key) {
  * on a message, in the pane, opened from the strip, by a click on a rally's head.
  */
 async function showAfresh(main, mode, place) {
-  await openCurrent(main, "load-2");
-  await openCurrent(main, "load-1");
-  await main.click(`[data-feed-mode="${mode}"]`);
-  await main.waitForSelector(`[data-feed-mode="${mode}"].on`);
-  await waitForBottom(main);
+  await comeAfreshTo(main, "load-1", "load-2", mode);
   if (place === PANE) {
     await main.click(".now-strip");
     await main.waitForSelector(".pane-rally.showing");
     await main.click(".pane-rally.showing .pane-rally-head");
+    await main.waitFor(() => document.activeElement === document.body);
   } else {
-    await main.evaluate(() => {
-      const { bottom } = document.querySelector(".content-scroll").getBoundingClientRect();
-      const heads = [...document.querySelectorAll(".messages .speech .bubble-head")];
-      heads.findLast((head) => head.getBoundingClientRect().bottom < bottom).dataset.pressHere = "";
-    });
-    await main.click("[data-press-here]");
+    await giveKeysToColumn(main);
   }
-  await main.waitFor(() => document.activeElement === document.body);
 }
 
 /**

@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { test } from "node:test";
 import { prepareApp } from "./support/app.js";
 import { settle } from "./support/in-page.js";
-import { openCurrent, scrollTo, topOf, waitForBottom, waitForUnfolded } from "./support/reading.js";
+import { comeAfreshTo, giveKeysToColumn, scrollEnds, scrollTo, topOf, waitForUnfolded } from "./support/reading.js";
 
 const MESSAGES = 300;
 const MODES = ["side", "summaries", "all"];
@@ -30,21 +30,8 @@ async function startLong(t, { messages = MESSAGES, page, reshape } = {}) {
 
 /** Comes to the Current afresh, in the mode, with its newest end laid out and the keyboard on the page itself. */
 async function comeTo(main, id, mode) {
-  await openCurrent(main, id === "load-1" ? "load-2" : "load-1");
-  await openCurrent(main, id);
-  await main.click(`[data-feed-mode="${mode}"]`);
-  await main.waitForSelector(`[data-feed-mode="${mode}"].on`);
-  await waitForBottom(main);
-  // A click on a message, which takes nothing, leaves the keys to the column it is in.
-  await main.evaluate(() => {
-    const content = document.querySelector(".content-scroll").getBoundingClientRect();
-    const shown = [...document.querySelectorAll(".messages .speech .bubble-head")].filter(
-      (head) => head.getBoundingClientRect().bottom < content.bottom,
-    );
-    shown.at(-1).dataset.pressHere = "";
-  });
-  await main.click("[data-press-here]");
-  await main.waitFor(() => document.activeElement === document.body);
+  await comeAfreshTo(main, id, id === "load-1" ? "load-2" : "load-1", mode);
+  await giveKeysToColumn(main);
 }
 
 /** Runs in the page: the classes of the column's first items, up to and with its first message or card. */
@@ -52,17 +39,6 @@ function topOfColumn() {
   const items = [...document.querySelector(".messages").children];
   const first = items.findIndex((item) => item.matches("[data-message], .rally"));
   return items.slice(0, first + 1).map((item) => item.dataset.message ?? item.dataset.rally ?? item.className);
-}
-
-/** Runs in the page, after a key: waits until the content has begun to scroll and come to rest. */
-async function scrollEnds(before) {
-  const content = document.querySelector(".content-scroll");
-  const frame = () => new Promise(requestAnimationFrame);
-  for (let frames = 0; content.scrollTop === before && frames < 30; frames++) await frame();
-  for (let still = 0, last = -1; still < 10; still = content.scrollTop === last ? still + 1 : 0) {
-    last = content.scrollTop;
-    await frame();
-  }
 }
 
 /** Runs in the page: the item that stands lowest in the window, and where it is. */
@@ -162,7 +138,7 @@ test("a long feed comes in as the person scrolls up, in every mode, with nothing
       await comeTo(main, "load-1", mode);
       const from = await main.evaluate(() => document.querySelector(".content-scroll").scrollTop);
       await main.keys("Home");
-      await main.evaluate(scrollEnds, from);
+      await main.evaluate(scrollEnds, ".content-scroll", from);
       assert.equal(await main.evaluate(() => document.querySelector(".content-scroll").scrollTop), 0);
       assert.equal((await main.evaluate(topOfColumn)).at(-1), "load-1:1");
     });
@@ -174,7 +150,7 @@ test("a long feed comes in as the person scrolls up, in every mode, with nothing
     for (let content = await main.evaluate(() => document.querySelector(".content-scroll").scrollTop); content > 0; ) {
       const before = await main.evaluate(lowestItem, ".messages > [data-message]");
       await main.keys("Page_Up");
-      await main.evaluate(scrollEnds, content);
+      await main.evaluate(scrollEnds, ".content-scroll", content);
       const after = await main.evaluate(
         (key) => document.querySelector(`[data-message="${key}"]`).getBoundingClientRect().top,
         before.key,
@@ -226,7 +202,7 @@ test("the agents pane goes to a rally whose card is not laid out yet, and the co
       const from = await main.evaluate(() => document.querySelector(".content-scroll").scrollTop);
       await main.click(click);
       await main.waitForSelector(`${card}.showing`);
-      await main.evaluate(scrollEnds, from);
+      await main.evaluate(scrollEnds, ".content-scroll", from);
       places.push(await topOf(main, card));
     }
     return places;

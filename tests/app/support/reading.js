@@ -35,6 +35,37 @@ export const waitForUnfolded = (page, card) =>
     return body?.getAnimations().length === 0 && body.offsetHeight > 0 && body.scrollHeight - body.offsetHeight <= 1;
   }, card);
 
+/** Shows a Current afresh, by way of another, in the feed mode and at its newest end. */
+export async function comeAfreshTo(page, id, other, mode) {
+  await openCurrent(page, other);
+  await openCurrent(page, id);
+  await page.click(`[data-feed-mode="${mode}"]`);
+  await page.waitForSelector(`[data-feed-mode="${mode}"].on`);
+  await waitForBottom(page);
+}
+
+/** A click on a message in view, which takes nothing, leaves the keys to the column it is in. */
+export async function giveKeysToColumn(page) {
+  await page.evaluate(() => {
+    const { bottom } = document.querySelector(".content-scroll").getBoundingClientRect();
+    const heads = [...document.querySelectorAll(".messages .speech .bubble-head")];
+    heads.findLast((head) => head.getBoundingClientRect().bottom < bottom).dataset.pressHere = "";
+  });
+  await page.click("[data-press-here]");
+  await page.waitFor(() => document.activeElement === document.body);
+}
+
+/** Runs in the page, after a key: waits until the scroller has begun to scroll, if it does, and come to rest. */
+export async function scrollEnds(scroller, before) {
+  const box = document.querySelector(scroller);
+  const frame = () => new Promise(requestAnimationFrame);
+  for (let frames = 0; box.scrollTop === before && frames < 30; frames++) await frame();
+  for (let still = 0, last = -1; still < 10; still = box.scrollTop === last ? still + 1 : 0) {
+    last = box.scrollTop;
+    await frame();
+  }
+}
+
 export const waitForBottom = (page) =>
   page.waitFor(() => {
     const { scrollHeight, scrollTop, clientHeight } = document.querySelector(".content-scroll");
