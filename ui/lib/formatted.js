@@ -1,6 +1,7 @@
 // A message's text as markup: mentions, code, links, bold and italics, and nothing else whatever it holds; and safe to
 // lay out at any length.
 
+import { emphasised } from "./emphases.js";
 import { esc, html, trusted } from "./html.js";
 import { lately } from "./lately.js";
 import { bareLinks, CLOSE, labelledLinks, OPEN } from "./links.js";
@@ -8,7 +9,7 @@ import { mentionLabel, replaceMentions } from "./mentions.js";
 import { model } from "./model.js";
 import { isMe } from "./names.js";
 import { remembering } from "./remembering.js";
-import { breakable, isolated, shownPart, WORD_CHARACTER } from "./text.js";
+import { breakable, isolated, shownPart } from "./text.js";
 
 /** @import { Markup } from "./html.js" */
 /** @import { Link } from "./links.js" */
@@ -26,13 +27,6 @@ const RESERVED = new RegExp(`[\0${OPEN}${CLOSE}]`, "g");
  */
 const FENCED = /\n?(`{3,})(?:[\w+#.-]*\n)?([\s\S]*?)(?:\n?\1`*\n?|$)/g;
 const CODE = /`([^`\n]+)`/g;
-
-/** @type {[RegExp, string][]} */
-const EMPHASES = [
-  [/\*\*([^*\n]+)\*\*/g, "<strong>$1</strong>"],
-  [new RegExp(`(^|[^*${WORD_CHARACTER}])\\*([^*\\n]+)\\*(?![${WORD_CHARACTER}])`, "gu"), "$1<em>$2</em>"],
-  [new RegExp(`(^|[^${WORD_CHARACTER}])_([^_\\n]+)_(?![${WORD_CHARACTER}])`, "gu"), "$1<em>$2</em>"],
-];
 
 /** Besides the messages, a drawing formats each line of their summaries and what waits to be sent. */
 const SPARE = 100;
@@ -129,7 +123,7 @@ function toHTML(text, marks, pills, beyond) {
   const lastWord = beyond ? lastWordOf(scanned) : scanned.length;
   const bare = (/** @type {Link} */ link) => anchor(link.from < lastWord ? link : wholeLink(link, scanned, beyond));
   rest = replaceLinks(rest, bareLinks, bare);
-  return putBack(EMPHASES.reduce((escaped, [pattern, element]) => escaped.replace(pattern, element), esc(rest)));
+  return putBack(emphasised(esc(rest)));
 }
 
 /**
