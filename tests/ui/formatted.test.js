@@ -33,6 +33,9 @@ test("a message's light formatting", async (t) => {
     ["`a` \u00000\u0000 \u00010\u0002", "<code>a</code> \ufffd0\ufffd \ufffd0\ufffd"],
     [`*@${MIA.email}* @ada`, `<em>${MIA_PILL}</em> <strong class="mention me" title="${ME.email}">@ada</strong>`],
     ["a\n```\narea = width * height * 2\n```\nb", 'a<code class="fenced">area = width * height * 2</code>b'],
+    ["a\r\n```python\r\nprint(1)\r\n```\r\nb", 'a<code class="fenced">print(1)</code>b'],
+    ["```\r\nx\r\n``` ```\rx\ry\r```", '<code class="fenced">x</code> <code class="fenced">x\ry</code>'],
+    ["*a\rb* _a\r\nb_ `a\rb` **a\rb**", "*a\rb* _a\r\nb_ `a\rb` **a\rb**"],
     [
       "```js\n`x` @Mia a.io/b [c](https://d) **e**```",
       '<code class="fenced">`x` @Mia a.io/b [c](https://d) **e**</code>',

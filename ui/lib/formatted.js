@@ -23,10 +23,11 @@ const RESERVED = new RegExp(`[\0${OPEN}${CLOSE}]`, "g");
 /**
  * From three backticks or more to as many again, or to the end, as the relay sets code aside when it looks for
  * mentions; a longer fence holds code that has fences of its own, as a message about writing them does. A word on the
- * opening line names the language, and the line breaks next to the fences go with them.
+ * opening line names the language, and the line ends next to the fences go with them. A line ends at a line feed, a
+ * carriage return, or the two together.
  */
-const FENCED = /\n?(`{3,})(?:[\w+#.-]*\n)?([\s\S]*?)(?:\n?\1`*\n?|$)/g;
-const CODE = /`([^`\n]+)`/g;
+const FENCED = /(?:\r\n?|\n)?(`{3,})(?:[\w+#.-]*(?:\r\n?|\n))?([\s\S]*?)(?:(?:\r\n?|\n)?\1`*(?:\r\n?|\n)?|$)/g;
+const CODE = /`([^`\r\n]+)`/g;
 
 /** Besides the messages, a drawing formats each line of their summaries and what waits to be sent. */
 const SPARE = 100;
