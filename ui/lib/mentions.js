@@ -8,26 +8,29 @@ import { remembering } from "./remembering.js";
 /** An at sign where a word may begin. Code is matched only to be stepped over. */
 const CODE_OR_AT = /```[\s\S]*?(?:```|$)|`[^`\n]*`|(^|[\s("'“‘*_])@/g;
 const AT_END = /(?:['’]s)?[.,;:!?)\]}"'”’»…*_]*(?:\s|$)/y;
-const WORD = /^\p{L}[\p{L}\p{N}]*(?:['’-][\p{L}\p{N}]+)*/u;
+const WORD = /\p{L}[\p{L}\p{N}]*(?:['’-][\p{L}\p{N}]+)*/uy;
 const POSSESSIVE = /['’]s$/;
 
-/** Enough beyond the longest name to see a possessive, and that a word goes on after it. */
-const LOOK_BEYOND = 8;
+/**
+ * Lower case in which each character stays where it was, so that what is found in it is found in the text at the same
+ * place: "İ" alone is longer in lower case, and it is taken for "i".
+ * @param {string} text
+ */
+function lowered(text) {
+  return text.replaceAll("\u0130", "i").toLowerCase();
+}
 
 /**
- * The ways to write each person, and how far after an at sign it is worth looking.
+ * The ways to write each person.
  * @param {Someone[]} people
  */
 function spellingsOf(people) {
   /** @param {(person: Someone) => string} spell */
   const spelt = (spell) =>
-    people
-      .map((person) => ({ person, lower: spell(person).toLowerCase(), length: spell(person).length }))
-      .filter(({ length }) => length > 0);
+    people.map((person) => ({ person, lower: lowered(spell(person)) })).filter(({ lower }) => lower.length > 0);
   const addresses = spelt((person) => person.email ?? "");
-  const names = spelt(nameOf).sort((a, b) => b.length - a.length);
-  const longest = [...addresses, ...names].reduce((most, { length }) => Math.max(most, length), 0);
-  return { addresses, names, firstNames: spelt(firstName), reach: longest + LOOK_BEYOND };
+  const names = spelt(nameOf).sort((a, b) => b.lower.length - a.lower.length);
+  return { addresses, names, firstNames: spelt(firstName) };
 }
 
 /**
@@ -36,12 +39,13 @@ function spellingsOf(people) {
  */
 export function mentionsIn(text, people) {
   const spellings = spellingsOf(people);
+  const lower = lowered(text);
   /** @type {Mention[]} */
   const mentions = [];
   let free = 0;
   for (const { 1: before, index } of text.matchAll(CODE_OR_AT)) {
     if (before === undefined || index + before.length < free) continue;
-    const mention = mentionAt(text, index + before.length, spellings);
+    const mention = mentionAt(text, lower, index + before.length, spellings);
     if (!mention) continue;
     mentions.push(mention);
     free = mention.at + mention.length;
@@ -51,30 +55,33 @@ export function mentionsIn(text, people) {
 
 /**
  * An address counts before a whole name, and a whole name before a first name. A name that two people share is nobody.
+ * Each is compared where it would begin, and only as far as it agrees with the text: a text of many at signs costs no
+ * more with a long address among the people than with a short one.
  * @param {string} text
+ * @param {string} lower The text in lower case, character for character.
  * @param {number} at
  * @param {ReturnType<typeof spellingsOf>} spellings
  * @returns {Mention | null}
  */
-function mentionAt(text, at, { addresses, names, firstNames, reach }) {
-  const written = text.slice(at + 1, at + 1 + reach);
-  const rest = written.toLowerCase();
+function mentionAt(text, lower, at, { addresses, names, firstNames }) {
   const endsAfter = (/** @type {number} */ length) => {
     AT_END.lastIndex = at + 1 + length;
     return AT_END.test(text);
   };
-  const isHere = (/** @type {typeof names[0]} */ { lower, length }) => rest.startsWith(lower) && endsAfter(length);
+  const isHere = (/** @type {typeof names[0]} */ spelling) =>
+    lower.startsWith(spelling.lower, at + 1) && endsAfter(spelling.lower.length);
 
   const address = addresses.find(isHere);
-  if (address) return { at, length: address.length + 1, person: address.person, email: true };
+  if (address) return { at, length: address.lower.length + 1, person: address.person, email: true };
 
   const name = names.find(isHere);
-  if (name) return onlyOne(names, name.lower) ? { at, length: name.length + 1, person: name.person } : null;
+  if (name) return onlyOne(names, name.lower) ? { at, length: name.lower.length + 1, person: name.person } : null;
 
-  const word = WORD.exec(written)?.[0];
+  WORD.lastIndex = at + 1;
+  const word = WORD.exec(text)?.[0];
   if (!word) return null;
   for (const candidate of [word, word.replace(POSSESSIVE, "")]) {
-    const person = onlyOne(firstNames, candidate.toLowerCase());
+    const person = onlyOne(firstNames, lowered(candidate));
     if (person && endsAfter(candidate.length)) return { at, length: candidate.length + 1, person };
   }
   return null;
