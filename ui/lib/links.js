@@ -12,11 +12,12 @@ export const CLOSE = "\u0002";
 const LABEL = /\[([^\]\n]*)(?:\]\((https?:\/\/))?/g;
 const TARGET_END = new RegExp(`[\\s)${OPEN}]`, "g");
 
-// Letters and digits of any script, so that no part of a word is taken for a domain of its own. What may not come
-// before is looked behind for: a start written as "(^|[^…])" costs the engine of the pages the square of the length
-// once a text holds a character above U+00FF.
+// Letters and digits of any script, so that no part of a word is taken for a domain of its own. A domain is taken
+// whole and its slash looked for after it: an expression with the flag "u" that refuses a long run steps back over it,
+// and the engine of the pages does that at a cost that grows with the square of the run once a text holds a character
+// above U+00FF.
 const BARE_START = new RegExp(
-  `(?<![${WORD_CHARACTER}@./:-])(?:(https?:\\/\\/|www\\.)|([\\p{L}\\p{M}\\p{N}.-]+)\\/)`,
+  `(?<![${WORD_CHARACTER}@./:-])(?:(https?:\\/\\/|www\\.)|([\\p{L}\\p{M}\\p{N}.-]+))`,
   "giu",
 );
 const BARE_END = new RegExp(`[\\s${OPEN}]`, "g");
@@ -62,7 +63,7 @@ export function* bareLinks(text) {
   for (let found = next(BARE_START, text, 0); found; found = next(BARE_START, text, position)) {
     const [opening, prefix = "", domain] = found;
     position = found.index + opening.length;
-    if (domain && !isDomain(domain)) continue;
+    if (domain && (text[position] !== "/" || !isDomain(domain))) continue;
     const from = found.index;
     position = next(BARE_END, text, position)?.index ?? text.length;
     const label = trimURL(text.slice(from, position));
