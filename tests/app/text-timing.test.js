@@ -6,41 +6,59 @@ import { test } from "node:test";
 import { startApp } from "./support/app.js";
 
 /**
- * A rule, and the worst texts for it, each made of what a text begins with, what it then repeats and what ends it.
- * The rule is named by its export in `lib.js`; "drawn" and "seen" are a value between tags and in a tooltip.
+ * A rule, and the worst texts for it, each made of a piece that an expression of the rule begins with, what may follow
+ * that piece, and what ends the text. Each is timed as the piece once followed by a long run of what may follow it, and
+ * as the two repeated. The rule is named by its export in `lib.js`; "drawn" and "seen" are a value between tags and in
+ * a tooltip.
  */
 const RULES = {
   formatted: [
-    ["", "."],
-    ["", ". "],
+    // The links: a label, an address, a domain with a path, and what ends a sentence after one.
+    ["", "["],
+    ["[", "a"],
+    ["", "[a](https://"],
+    ["[a](https://", "a"],
+    ["https://a.io/", ")"],
+    ["", "http://"],
+    ["http://", "a"],
+    ["", "www."],
+    ["www.", "a"],
+    ["", "a"],
+    ["", " a"],
+    ["", "a/"],
+    ["", "a.a/"],
+    ["a.", "a", "/"],
+    ["a.", "a", "1/"],
+    ["", "a", "-/"],
     ["", "a."],
     ["", "a-"],
     ["", "-."],
-    ["", "e\u0301"],
-    ["", "a", "-/"],
-    ["a.", "a", "/"],
-    ["a.", "a", "1/"],
-    ["", "a/"],
-    ["", "a.a/"],
-    ["", " a"],
-    ["", "http://"],
-    ["", "www."],
-    ["", "["],
-    ["", "[a](https://"],
-    ["https://a.io/", ")"],
+    ["", "."],
+    ["", ". "],
+    // Code, fenced or not, and a fence's line ends.
     ["", "`"],
+    ["`", "a"],
     ["", "```"],
     ["```", "a"],
+    ["```", "\r\n"],
     ["", "````a"],
     ["````", "```a"],
-    ["", "*"],
+    // Bold and italics.
     ["", "**"],
-    ["", " *a"],
+    ["**", "a"],
+    [" *", "a"],
+    [" *", "a *"],
+    [" _", "a"],
+    [" _", "a _"],
+    ["", "*"],
     ["", "_"],
-    ["", " _a"],
+    // Mentions, and what may end one.
     ["", "@"],
-    ["", " @Mia"],
+    ["@", "a"],
+    [" @", "Mia"],
     ["@Mia", ")", "x"],
+    // What the drawing escapes, joins and turns around.
+    ["", "e\u0301"],
     ["", "&"],
     ["", "\u202e"],
     ["", " "],
@@ -54,21 +72,25 @@ const RULES = {
     ["a", " .", "x"],
     ["a", ". ", "x"],
     ["", "a@b.co "],
-    ["", "(a@b.co) "],
+    ["(", " ", "a@b.co)"],
     ["", " ( a@b.co ) "],
   ],
   mentionsIn: [
     ["", "@"],
-    ["", " @a"],
-    ["", " @Mia"],
+    ["", " @"],
+    [" @", "a"],
+    [" @", "Mia"],
+    ["@Mia", ".", "x"],
+    ["@Mia", "'s"],
     ["", "`"],
+    ["`", "a"],
     ["", "```"],
-    ["", "@Mia's"],
+    ["```", "a"],
   ],
   emailsIn: [
     ["", "a@b.co "],
     ["", "@"],
-    ["", "(("],
+    ["(", "("],
     ["", "a", "@b.co"],
   ],
   peopleMatching: [
@@ -114,31 +136,50 @@ const MOST_GROWTH = 3;
  */
 const LINEAR_GROWTH = LENGTHS[1] / LENGTHS[0];
 
+/** Turns of each case, and of each that grew too fast. More turns give a pause more chances to miss one of them. */
+const TURNS = 7;
+const TURNS_AGAIN = 21;
+
+/**
+ * What is timed of each worst text: its piece once and then a long run of what follows it, and the two repeated; each
+ * with and without "…".
+ */
+function casesOf(texts) {
+  return texts.flatMap(([piece, follows, end = ""]) => {
+    const once = [piece, follows];
+    const repeated = ["", piece + follows];
+    const shapes = piece ? [once, repeated] : [repeated];
+    return shapes.flatMap(([start, run]) => ["", "…"].map((wide) => [start, run, end, wide]));
+  });
+}
+
 test("every rule that reads a person's text takes time in step with its length", async (t) => {
   const app = await startApp(t);
   await app.main.waitForSelector(".current-row");
   for (const [rule, texts] of Object.entries(RULES)) {
     await t.test(rule, async () => {
-      const slowIn = async (cases) =>
-        (await app.main.evaluate(timeRule, rule, cases, LENGTHS)).filter(
+      const slowIn = async (cases, turns) =>
+        (await app.main.evaluate(timeRule, rule, cases, LENGTHS, turns)).filter(
           ({ growth, floor }) => growth > MOST_GROWTH * Math.max(floor, LINEAR_GROWTH),
         );
-      // A busy machine may pause one turn of a case at the wrong moment; one that grows too fast grows so again.
-      const suspects = await slowIn(texts);
-      const slow = suspects.length ? await slowIn(suspects.map(({ made }) => made)) : [];
+      // A busy machine may pause every turn of a case, but a rule that is slow is slow however often it is timed.
+      const suspects = await slowIn(casesOf(texts), TURNS);
+      const again = suspects.map(({ made }) => made);
+      const slow = again.length ? await slowIn(again, TURNS_AGAIN) : [];
       assert.deepEqual(slow, [], `grew faster than a walk over the text: ${JSON.stringify(slow)}`);
     });
   }
 });
 
 /**
- * Runs in the page. For each worst text, with and without a character above U+00FF: how much its cost grows from
- * one length to the other, and how much a walk over each of its characters grows (the floor, linear by its making).
- * Short turns alternate, so that pauses and the coarse clock fall on all alike, and each keeps its least.
+ * Runs in the page. For each worst text: how much its cost grows from one length to the other, and how much a walk
+ * over each of its characters grows (the floor, linear by its making). Short turns alternate, so that pauses fall on
+ * all alike, and each keeps its least.
  */
-async function timeRule(rule, texts, [short, long]) {
+async function timeRule(rule, cases, [short, long], turns) {
   const lib = await import("/lib.js");
-  const people = [{ name: "Mia", email: "mia@example.com" }];
+  // One of them goes by an address as long as a text, which nothing after an at sign may have to read to its end.
+  const people = [{ name: "Mia", email: "mia@example.com" }, { email: `${"Leo".repeat(3_334)}@example.com` }];
   let fresh = 0;
   const rules = {
     // The markup made lately is kept by text, so each run gets a text of its own.
@@ -152,10 +193,13 @@ async function timeRule(rule, texts, [short, long]) {
   const walk = (text) => {
     for (const character of text) walked += character.length;
   };
-  const made = (start, repeated, end, length, wide) =>
+  const made = (start, repeated, end, wide, length) =>
     `${start}${repeated.repeat(Math.ceil(length / repeated.length))}`.slice(0, length) + wide + end;
+  // The page's clock counts whole milliseconds. A turn begins as it ticks, so that one of many runs is off by one at most.
   const timed = (job, text) => {
-    const began = performance.now();
+    const before = performance.now();
+    let began = before;
+    while (began === before) began = performance.now();
     let runs = 0;
     let took = 0;
     for (; took < 4; took = performance.now() - began) {
@@ -165,28 +209,26 @@ async function timeRule(rule, texts, [short, long]) {
     return took / runs;
   };
   const figures = [];
-  for (const [start, repeated, end = "", only] of texts) {
-    for (const wide of only === undefined ? ["", "…"] : [only]) {
-      const [shortText, longText] = [short, long].map((length) => made(start, repeated, end, length, wide));
-      const least = [Infinity, Infinity, Infinity, Infinity];
-      for (let turn = 0; turn < 5; turn++) {
-        [
-          [run, shortText],
-          [run, longText],
-          [walk, shortText],
-          [walk, longText],
-        ].forEach(([job, text], at) => {
-          least[at] = Math.min(least[at], timed(job, text));
-        });
-      }
-      const [ruleShort, ruleLong, walkShort, walkLong] = least;
-      figures.push({
-        made: [start, repeated, end, wide],
-        growth: +(ruleLong / ruleShort).toFixed(1),
-        floor: +(walkLong / walkShort).toFixed(1),
-        ms: +ruleLong.toFixed(2),
+  for (const [start, repeated, end, wide] of cases) {
+    const [shortText, longText] = [short, long].map((length) => made(start, repeated, end, wide, length));
+    const least = [Infinity, Infinity, Infinity, Infinity];
+    for (let turn = 0; turn < turns; turn++) {
+      [
+        [run, shortText],
+        [run, longText],
+        [walk, shortText],
+        [walk, longText],
+      ].forEach(([job, text], at) => {
+        least[at] = Math.min(least[at], timed(job, text));
       });
     }
+    const [ruleShort, ruleLong, walkShort, walkLong] = least;
+    figures.push({
+      made: [start, repeated, end, wide],
+      growth: +(ruleLong / ruleShort).toFixed(1),
+      floor: +(walkLong / walkShort).toFixed(1),
+      ms: [+ruleShort.toFixed(3), +ruleLong.toFixed(2)],
+    });
   }
   return walked > 0 && figures;
 }
