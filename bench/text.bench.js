@@ -21,6 +21,8 @@ const HOSTILE = {
   backticks: ["", "`"],
   underscores: ["", "_"],
   "unclosed emphasis": ["", " _a **b"],
+  "one unclosed star": [" *", "a"],
+  "one unclosed underscore": [" _", "a"],
   "closing brackets after an address": ["https://example.com/", ")"],
   "letters with marks": ["", "e\u0301"],
   fences: ["", "```"],
