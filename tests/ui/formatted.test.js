@@ -26,6 +26,7 @@ test("a message's light formatting", async (t) => {
       `${link("https://bücher.de/angebote", "bücher.de/angebote")} (${link("https://Göteborg.se/evenemang", "Göteborg.se/evenemang")}) ${link("https://Köln.de/x", "Köln.de/x")}.`,
     ],
     ["naïve*ly* café_au_ lait _é_", "naïve*ly* café_au_ lait <em>é</em>"],
+    ["𝐀*a* *b*𝐀 *c* _𝐀_ 1_2_", "𝐀*a* *b*𝐀 <em>c</em> <em>𝐀</em> 1_2_"],
     ["[x] [_a_](https://a.io/b) [c](javascript:d)", `[x] ${link("https://a.io/b", "_a_")} [c](javascript:d)`],
     ["[a](http://b [c](http://d)", `[a](${link("http://b")} ${link("http://d", "c")}`],
     ["[ask @Mia `now`](https://a.io)", link("https://a.io", `ask ${MIA_PILL} <code>now</code>`)],
