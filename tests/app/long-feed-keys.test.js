@@ -70,7 +70,7 @@ async function showAfresh(main, mode, place) {
     await main.click(".now-strip");
     await main.waitForSelector(".pane-rally.showing");
     await main.click(".pane-rally.showing .pane-rally-head");
-    await main.waitFor(() => document.activeElement === document.body);
+    await main.waitFor(() => document.activeElement === document.querySelector(".pane-scroll"));
   } else {
     await giveKeysToColumn(main);
   }
@@ -154,6 +154,16 @@ test("the first key on a long Current just shown reaches what it is for, in ever
     assert.deepEqual(await press(main, "Home", COLUMN), ["at its top at once", 0, COLUMN.first]);
     assert.deepEqual(await press(main, "End", COLUMN), ["at its end at once", "at its end", "nothing left out below"]);
   });
+
+  for (const place of [COLUMN, PANE]) {
+    await t.test(`${place === PANE ? "the pane" : "all"}: the keys after an end go on scrolling it`, async () => {
+      await showAfresh(main, place === PANE ? "side" : "all", place);
+      assert.deepEqual((await press(main, "Home", place))[0], "at its top at once");
+      assert.deepEqual(await press(main, "Page_Down", place), ["a page down, or at its end"]);
+      assert.deepEqual((await press(main, "End", place))[0], "at its end at once");
+      assert.deepEqual(await press(main, "Page_Up", place), ["a page up"]);
+    });
+  }
 
   await t.test("all: a message sent after Home is shown at the newest end", async () => {
     await showAfresh(main, "all", COLUMN);

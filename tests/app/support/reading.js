@@ -52,7 +52,7 @@ export async function giveKeysToColumn(page) {
     heads.findLast((head) => head.getBoundingClientRect().bottom < bottom).dataset.pressHere = "";
   });
   await page.click("[data-press-here]");
-  await page.waitFor(() => document.activeElement === document.body);
+  await page.waitFor(() => document.activeElement === document.querySelector(".content-scroll"));
 }
 
 /** Runs in the page, after a key: waits until the scroller has begun to scroll, if it does, and come to rest. */

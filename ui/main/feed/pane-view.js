@@ -25,7 +25,7 @@ export function agentsPane() {
         <span class="pane-title" data-drag-region>Agents' messages</span>
         <button type="button" class="icon-btn" data-action="close-pane" title="Close (Esc)" aria-label="Close">×</button>
       </div>
-      <div class="pane-scroll">
+      <div class="pane-scroll" tabindex="-1">
         ${earlierLink(c, held)}
         ${blocks.above && html`<div class="kept-out"></div>`}
         ${blocks.below ? blocks : blocks.slice(0, -1)}

@@ -27,7 +27,7 @@ export function wholePage() {
     <aside class="sidebar">${guarded(sidebar)}</aside>
     <section class="content">
       <div class="toolbar" data-drag-region>${guarded(toolbar)}</div>
-      <div class="content-scroll">${shown}</div>
+      <div class="content-scroll" tabindex="-1">${shown}</div>
     </section>
     ${guarded(agentsPane)}
     ${showSettingUp() && html`<div class="setting-up"><span class="spinner"></span>Setting up ${Brand.name}…</div>`}`);
