@@ -128,6 +128,8 @@ const LONGEST_CHARACTER = 64;
  */
 export function cut(text, length) {
   if (length >= text.length) return text;
+  // Two printable ASCII letters are always two characters, and asking the engine costs a drawing of many previews.
+  if (isPrintableAscii(text, length - 1) && isPrintableAscii(text, length)) return text.slice(0, length);
   let from = Math.max(0, length - LONGEST_CHARACTER);
   if (isPairEnd(text, from)) from--;
   // The engine pairs regional letters into flags from where it starts, so it must not start inside a flag.
@@ -151,6 +153,15 @@ function lastStart(text, at) {
     start = index;
   }
   return start;
+}
+
+/**
+ * @param {string} text
+ * @param {number} at
+ */
+function isPrintableAscii(text, at) {
+  const unit = text.charCodeAt(at);
+  return unit >= 0x20 && unit < 0x7f;
 }
 
 /**
