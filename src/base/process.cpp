@@ -9,6 +9,7 @@
 #include <csignal>
 #include <memory>
 #include <mutex>
+#include <set>
 
 #include "base/spawn.h"
 #include "base/thread.h"
@@ -127,6 +128,13 @@ Result<Child> start(const Command& command, Streams streams, bool own_group) {
     return child;
 }
 
+// The groups of the runs within a limit that have not ended yet. Each bears its leader's id, which is not given out
+// again before the leader's end is taken, and it leaves the list before that.
+struct {
+    std::mutex lock;
+    std::set<pid_t> groups;
+} WITHIN_LIMITS;
+
 }  // namespace
 
 Result<Child> start_child(const Command& command, Streams streams) { return start(command, streams, false); }
@@ -138,8 +146,14 @@ Result<Ended> run_to_end(const Command& command, Streams streams) {
 }
 
 Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nanoseconds limit) {
-    // In a group of its own, so that what it waits on is ended with it.
-    auto child = start(command, {Stream::discarded, Stream::discarded, Stream::discarded}, true);
+    // In a group of its own, so that what it waits on is ended with it. It is listed as it starts, so that a process
+    // that ends meanwhile ends it too.
+    auto child = [&] {
+        const std::lock_guard lock(WITHIN_LIMITS.lock);
+        auto started = start(command, {Stream::discarded, Stream::discarded, Stream::discarded}, true);
+        if (started) WITHIN_LIMITS.groups.insert(started->id_);
+        return started;
+    }();
     if (!child) return std::unexpected(child.error());
 
     // The timer may kill only until the end has been seen, and the end is taken only after that, so that the group it
@@ -159,6 +173,10 @@ Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nan
     });
 
     wait_without_reaping(child->id_);
+    {
+        const std::lock_guard lock(WITHIN_LIMITS.lock);
+        WITHIN_LIMITS.groups.erase(child->id_);
+    }
     bool killed = false;
     {
         const std::lock_guard lock(timer->lock);
@@ -169,6 +187,11 @@ Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nan
     auto ended = child->reap(0);
     if (ended && killed) return std::optional<Ended>();
     return ended;
+}
+
+void end_runs_within_limits() {
+    const std::lock_guard lock(WITHIN_LIMITS.lock);
+    for (const auto group : WITHIN_LIMITS.groups) ::kill(-group, SIGKILL);
 }
 
 bool output_succeeded(const Result<Ended>& outcome) { return outcome && outcome->succeeded(); }

@@ -67,7 +67,12 @@ Result<Ended> run_to_end(const Command& command, Streams streams = CAPTURED);
 
 // With nothing connected, so that what it leaves running cannot keep us reading. Still running after `limit`, it is
 // killed, and the answer is none. The limit is kept in real time, like a program's own time-outs, whatever the clock.
+// It is also killed when this process ends by `end_process`, since nobody would keep its limit then.
 Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nanoseconds limit);
+
+// Kills what `run_within` runs and has not seen end, with its group. What a run left behind and ended, as a service
+// it started, is not its.
+void end_runs_within_limits();
 
 // It could be started, and ended with status 0.
 bool output_succeeded(const Result<Ended>& outcome);

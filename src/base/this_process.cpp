@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/process.h"
+
 #ifdef __APPLE__
 extern "C" int _NSGetExecutablePath(char* buffer, std::uint32_t* size);
 #endif
@@ -28,6 +30,7 @@ std::optional<Path> executable_path() {
 }
 
 void end_process(int status) {
+    end_runs_within_limits();
     std::fflush(stdout);
     std::_Exit(status);
 }

@@ -9,7 +9,8 @@ namespace tolvan {
 
 std::optional<Path> executable_path();
 
-// Ends the process without running static destructors, which would pull the ground from under detached threads.
+// Ends the process without running static destructors, which would pull the ground from under detached threads. What
+// runs within a limit ends with it.
 [[noreturn]] void end_process(int status);
 
 // One line on standard error.

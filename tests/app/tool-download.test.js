@@ -20,6 +20,15 @@ async function prepareWithoutTool(t) {
   return { app, downloads, bin: join(app.home, ".local/bin") };
 }
 
+/** Whether the process runs: one that has ended does not, though nobody may have reaped it yet. */
+function isRunning(id) {
+  try {
+    return !/^\d+ \(.*\) Z/.test(readFileSync(`/proc/${id}/stat`, "utf8"));
+  } catch {
+    return false;
+  }
+}
+
 async function kill(app) {
   app.process.kill("SIGKILL");
   await app.process.ended;
@@ -70,11 +79,11 @@ test("a set-up that does not end well is made again at the next start, after a k
   await app.start();
   // Its set-up waits for a service to come up, for as long as the test's home is there.
   const made = join(app.home, "set-ups");
-  const setUp = `[ "$1" != install ] || { echo >> '${made}'; until [ -e "$HOME/up" ] || [ ! -d "$HOME" ]; do sleep 0.2; done; }`;
+  const setUp = `[ "$1" != install ] || { echo $$ >> '${made}'; until [ -e "$HOME/up" ] || [ ! -d "$HOME" ]; do sleep 0.2; done; }`;
   (await waitUntil(() => downloads[0])).end(`#!/bin/sh\n${setUp}\nexec '${built("demo/tov")}' "$@"\n`);
   const marker = join(bin, "tov.installing");
-  const setUps = () => (existsSync(made) ? readFileSync(made, "utf8").length : 0);
-  await waitUntil(() => setUps() === 1);
+  const setUps = () => (existsSync(made) ? readFileSync(made, "utf8").split("\n").slice(0, -1) : []);
+  await waitUntil(() => setUps().length === 1);
 
   const version = await app.tov("--version");
   const answered = () => Promise.all([app.main, app.panel].map((page) => page.invoke("tov", { args: ["--version"] })));
@@ -87,13 +96,15 @@ test("a set-up that does not end well is made again at the next start, after a k
   const [, , data] = await app.waitForCall("signal", "app_tov_unusable");
   assert.equal(JSON.parse(data).step, "path");
   assert.deepEqual(await answered(), [version, version]);
-  assert.equal(setUps(), 2, "a set-up that was given up waits for the next start");
+  assert.equal(setUps().length, 2, "a set-up that was given up waits for the next start");
 
   delete app.env.SET_UP_LIMIT_MS;
   await app.restart();
-  await waitUntil(() => setUps() === 3);
+  await waitUntil(() => setUps().length === 3);
   await app.restart();
-  await waitUntil(() => setUps() === 4);
+  await waitUntil(() => setUps().length === 4);
+  // Nobody would keep its limit once the application is gone, and the next start makes it again beside it.
+  await waitUntil(() => !isRunning(Number(setUps()[2])));
   writeFileSync(join(app.home, "up"), "");
   await waitUntil(() => !existsSync(marker));
 });

@@ -7,6 +7,7 @@
 
 #include "base/json.h"
 #include "base/this_process.h"
+#include "base/thread.h"
 #include "support/children.h"
 
 namespace tolvan::test {
@@ -120,6 +121,30 @@ TEST_F(Process, ARunWithALimitEndsByItself) {
 
     EXPECT_FALSE(run_within({root / "missing"}, 1min));
     EXPECT_TRUE(no_children_are_left());
+}
+
+// As a quit finds the tool's set-up: nobody would keep its limit, and it would run unwatched beside the next start's.
+TEST_F(Process, ARunWithALimitEndsWithTheProcess) {
+    using namespace std::chrono_literals;
+    const auto started = root / "started";
+    const auto left = root / "left";
+    const pid_t ending = ::fork();
+    if (ending == 0) {
+        // A run that ended and left a service behind, and one still under way.
+        (void)run_within(shell("sleep 600 & echo $! > '" + left.native() + "'"), 1min);
+        start_thread([&] { (void)run_within(shell("echo $$ > '" + started.native() + "'; exec sleep 600"), 1min); });
+        while (read_file(started).value_or("").empty()) std::this_thread::sleep_for(10ms);
+        end_process(0);
+    }
+    ASSERT_GT(ending, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(ending, &status, 0), ending);
+    const auto under_way = std::stoi(read_file(started).value());
+    EXPECT_TRUE(eventually([&] { return !is_running(under_way); }));
+    const auto service = std::stoi(read_file(left).value());
+    EXPECT_TRUE(is_running(service));
+    ::kill(service, SIGKILL);
+    ::kill(under_way, SIGKILL);
 }
 
 // Outside the sandbox, whose own writes would already have disarmed the signal.

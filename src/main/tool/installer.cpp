@@ -76,9 +76,9 @@ std::nullopt_t thrown_away(const Path& download, const char* step) {
     return std::nullopt;
 }
 
-// Lies beside the tool from before it is in place until its "install" has ended well. A set-up that failed, or that a
-// quit or a kill left behind, is so made again at the next start: one that was left may yet end well, but a set-up
-// made twice does no harm, and one left half made does.
+// Lies beside the tool from before it is in place until its "install" has ended well. A set-up that failed, that a quit
+// cut short or that a kill left behind is so made again at the next start: a set-up made twice does no harm, and one
+// left half made does.
 Path set_up_marker(const Path& folder) { return folder / "tov.installing"; }
 
 // Taken while a set-up runs, so that one runs at a time. A semaphore, since the thread that makes a set-up is not
