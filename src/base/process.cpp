@@ -130,10 +130,12 @@ Result<Child> start(const Command& command, Streams streams, bool own_group) {
 
 // The groups of the runs within a limit that have not ended yet. Each bears its leader's id, which is not given out
 // again before the leader's end is taken, and it leaves the list before that.
-struct {
+struct RunsWithinLimits {
     std::mutex lock;
     std::set<pid_t> groups;
-} WITHIN_LIMITS;
+};
+// Never destroyed, as the threads that wait on the runs may outlive everything else.
+auto& WITHIN_LIMITS = *new RunsWithinLimits;
 
 }  // namespace
 
