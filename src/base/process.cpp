@@ -193,7 +193,12 @@ Result<std::optional<Ended>> run_within(const Command& command, std::chrono::nan
 
 void end_runs_within_limits() {
     const std::lock_guard lock(WITHIN_LIMITS.lock);
-    for (const auto group : WITHIN_LIMITS.groups) ::kill(-group, SIGKILL);
+    for (const auto group : WITHIN_LIMITS.groups) {
+        // A leader that has just ended leaves the rest of its group to run, as its run does.
+        siginfo_t ended{};
+        if (::waitid(P_PID, group, &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == group) continue;
+        ::kill(-group, SIGKILL);
+    }
 }
 
 bool output_succeeded(const Result<Ended>& outcome) { return outcome && outcome->succeeded(); }
